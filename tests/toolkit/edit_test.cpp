@@ -1,0 +1,43 @@
+#include "edit.h"
+
+#include <QTest>
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts OnChange and records the text it saw each time.
+class EditFixture : public ::testing::Test {
+protected:
+    EditFixture() {
+        edit.setText(QStringLiteral("5"));
+        QObject::connect(&edit, &TEdit::OnChange, [this](TObject* sender) {
+            EXPECT_EQ(sender, &edit);
+            seen << edit.text();
+        });
+    }
+    TEdit edit;
+    QStringList seen;
+};
+
+TEST_F(EditFixture, AssigningADifferentTextRunsTheHandlerInsideTheAssignment) {
+    edit.setText(QStringLiteral("6"));
+    EXPECT_EQ(seen, QStringList{u"6"_qs}); // already ran: no event loop in between
+}
+
+TEST_F(EditFixture, AssigningTheSameTextRunsNothing) {
+    edit.setText(QStringLiteral("5"));
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(EditFixture, EveryKeystrokeRunsTheHandler) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("12"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(seen, (QStringList{u"1"_qs, u"12"_qs, u"1"_qs, u""_qs}));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "label.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Label, OneLineCaptionGrowsToTheRightOfItsLeftEdge) {
+    TLabel label;
+    label.setGeometry(176, 336, 9, 13);
+    label.setCaption(QStringLiteral("1234567890"));
+    EXPECT_EQ(label.x(), 176);
+    EXPECT_EQ(label.y(), 336);
+    EXPECT_GT(label.width(), 9);
+    const int wide = label.width();
+    label.setCaption(QStringLiteral("1"));
+    EXPECT_EQ(label.x(), 176);
+    EXPECT_LT(label.width(), wide);
+}
+
+TEST(Label, WrappedCaptionKeepsItsWidthAndTakesTheHeightOfItsLines) {
+    TLabel label;
+    label.setWordWrap(true);
+    label.setGeometry(24, 2, 120, 13);
+    label.setCaption(QStringLiteral("several words that cannot fit on one line of this label"));
+    EXPECT_EQ(label.width(), 120);
+    EXPECT_GT(label.height(), 2 * label.fontMetrics().height() - 1);
+}
+
+TEST(Label, FontHeightIsThePixelHeight) {
+    TLabel label;
+    label.setFontHeight(-13);
+    EXPECT_EQ(label.font().pixelSize(), 13);
+    EXPECT_EQ(label.FontHeight(), -13);
+}
+
+} // namespace

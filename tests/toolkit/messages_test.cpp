@@ -1,0 +1,72 @@
+#include "apptitle.h"
+#include "messages.h"
+#include "modalwatcher.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShowMessage, CaptionTextIconAndOneOkButton) {
+    ModalWatcher watcher;
+    ShowMessage(QStringLiteral("Некорректные данные!"));
+
+    ASSERT_EQ(watcher.shown().size(), 1u);
+    const ShownBox& box = watcher.shown().front();
+    EXPECT_EQ(box.title, ApplicationTitle());
+    EXPECT_EQ(box.text, u"Некорректные данные!");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{u"OK"_qs});
+    EXPECT_EQ(box.defaultButton, u"OK");
+    EXPECT_EQ(box.escapeButton, u"OK");
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((box.geometry.center() - screenCentre).manhattanLength(), 4);
+}
+
+// However the box is closed, ShowMessage returns.
+class ShowMessageCloses : public ::testing::TestWithParam<ModalWatcher::Closer> {};
+
+TEST_P(ShowMessageCloses, AndReturns) {
+    ModalWatcher watcher;
+    watcher.closeWith(GetParam());
+    ShowMessage(QStringLiteral("x"));
+    EXPECT_EQ(watcher.shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ShowMessageCloses,
+    ::testing::Values([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                      [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Enter); },
+                      [](QMessageBox& box) { box.close(); },
+                      [](QMessageBox& box) { box.buttons().front()->click(); }));
+
+TEST(ShowMessage, BlocksInputToOtherWindowsWhileOpen) {
+    QWidget window;
+    window.show();
+    bool windowBlocked = false;
+    ModalWatcher watcher;
+    watcher.closeWith([&](QMessageBox& box) {
+        windowBlocked = QApplication::activeModalWidget() == &box && !window.isActiveWindow();
+        box.close();
+    });
+    ShowMessage(QStringLiteral("x"));
+    EXPECT_TRUE(windowBlocked);
+}
+
+TEST(ShowException, HasTheErrorIcon) {
+    ModalWatcher watcher;
+    ShowException(QStringLiteral("boom"));
+    ASSERT_EQ(watcher.shown().size(), 1u);
+    EXPECT_EQ(watcher.shown().front().icon, QMessageBox::Critical);
+    EXPECT_EQ(watcher.shown().front().title, ApplicationTitle());
+    EXPECT_EQ(watcher.shown().front().buttons, QStringList{u"OK"_qs});
+}
+
+} // namespace

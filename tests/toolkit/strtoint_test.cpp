@@ -1,0 +1,66 @@
+#include "qtprinters.h"
+#include "strtoint.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct ValidText {
+    const char16_t* text;
+    std::int32_t value;
+};
+
+void PrintTo(const ValidText& valid, std::ostream* out) {
+    PrintTo(QString::fromUtf16(valid.text), out);
+}
+
+class StrToIntValid : public ::testing::TestWithParam<ValidText> {};
+
+TEST_P(StrToIntValid, Converts) {
+    EXPECT_EQ(StrToInt(QString::fromUtf16(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntValid,
+    ::testing::Values(ValidText{u" 12", 12}, ValidText{u"   7", 7}, ValidText{u"+7", 7},
+                      ValidText{u"-0", 0}, ValidText{u"007", 7}, ValidText{u"$1F", 31},
+                      ValidText{u"x1f", 31}, ValidText{u"X1F", 31}, ValidText{u"0x1f", 31},
+                      ValidText{u"0X1F", 31}, ValidText{u"-$10", -16}, ValidText{u"+$10", 16},
+                      ValidText{u"$FFFFFFFF", -1}, ValidText{u"$80000000", INT32_MIN},
+                      ValidText{u"-$80000000", INT32_MIN}, ValidText{u"$000000000001", 1},
+                      ValidText{u"2147483647", INT32_MAX}, ValidText{u"-2147483648", INT32_MIN},
+                      ValidText{u"00000000002147483647", INT32_MAX}, ValidText{u"0", 0},
+                      ValidText{u" -0x7fffffff", -INT32_MAX}));
+
+class StrToIntInvalid : public ::testing::TestWithParam<const char16_t*> {};
+
+TEST_P(StrToIntInvalid, Throws) {
+    EXPECT_THROW(StrToInt(QString::fromUtf16(GetParam())), EConvertError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
+                         ::testing::Values(u"", u"   ", u"12 ", u"1 2", u"-", u"+", u"+-1", u"--1",
+                                           u"$", u"0x", u"x", u"-$", u"1e3", u"12.0", u"2147483648",
+                                           u"-2147483649", u"$100000000", u"99999999999999999999",
+                                           u"\t1", u"1\t", u"0x-1", u"$ 1", u"- 1", u"$G", u"١٢",
+                                           u"１２", u"12a"));
+
+TEST(StrToInt, MessageNamesTheText) {
+    try {
+        StrToInt(QStringLiteral("abc"));
+        FAIL() << "no exception";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(u"abc"), -1);
+    }
+}
+
+TEST(IntToStr, PlainSignedDecimal) {
+    EXPECT_EQ(IntToStr(0), u"0");
+    EXPECT_EQ(IntToStr(-50), u"-50");
+    EXPECT_EQ(IntToStr(INT32_MIN), u"-2147483648");
+    EXPECT_EQ(IntToStr(INT32_MAX), u"2147483647");
+}
+
+} // namespace

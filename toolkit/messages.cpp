@@ -1,0 +1,35 @@
+#include "messages.h"
+
+#include "apptitle.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void showModal(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box;
+    box.setWindowTitle(ApplicationTitle());
+    box.setIcon(icon);
+    box.setText(text);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString& text) {
+    showModal(QMessageBox::NoIcon, text);
+}
+
+void ShowException(const QString& text) {
+    showModal(QMessageBox::Critical, text);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+// Raised when a text is not a valid integer text.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString& text);
+};
+
+// Converts a text to a 32-bit signed integer or throws EConvertError.
+// Valid: leading spaces (only ' '), at most one sign, then decimal digits or a hexadecimal
+// prefix ($, x, X, 0x, 0X) with hex digits, and nothing after. Decimal values must lie in
+// the int32 range; hexadecimal ones must fit 32 bits and are taken as a two's-complement
+// pattern before the sign is applied.
+std::int32_t StrToInt(const QString& text);
+
+// Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping.
+QString IntToStr(std::int32_t value);
