@@ -1,0 +1,22 @@
+/* Calls into Velmora made from C, for the C++ suite to check. */
+#ifndef VELMORA_TESTS_C_ABI_H
+#define VELMORA_TESTS_C_ABI_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Count_Chet on the vector {1, 2, -4, 7, 0} built in C. */
+int32_t c_abi_count_chet(void);
+
+/* Sum_Col(3, ...) on the matrix {{1, 2}, {3, 4}, {9, 9}} built in C; the rows afterwards go to
+   after. Returns 1 if the call kept the matrix variable and its row pointers, else 0. */
+int c_abi_sum_col(int32_t after[3][2]);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELMORA_TESTS_C_ABI_H */

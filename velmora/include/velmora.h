@@ -1,0 +1,161 @@
+/* velmora.h -- interface of the Velmora array library, version 1.0.0
+
+  Velmora works in place on integer arrays that belong to the calling program.
+  This header is the whole interface and its manual. It compiles as C (C99 and
+  later) and as C++. The two functions have C linkage, use the calling
+  convention VELMORA_CALL and are exported under their plain names, Count_Chet
+  and Sum_Col; the library exports nothing else.
+
+
+  ARRAY LAYOUT
+
+  A variable of either array type is one pointer. The null pointer is the empty
+  array. A non-null pointer points at element 0 of a block, and the block's
+  header stands immediately in front of it: two pointer-sized signed words
+  (intptr_t), the reference count at index -2 and the length at index -1.
+
+        index   -2          -1          0         1               length-1
+            +-----------+-----------+---------+---------+-- ... --+---------+
+            | reference |  length   | element | element |         | element |
+            |   count   |           |         |         |         |         |
+            +-----------+-----------+---------+---------+-- ... --+---------+
+                                    ^
+                                    the array variable points here
+
+  The header is 16 bytes on a 64-bit platform and 8 bytes on a 32-bit one. The
+  length counts elements, not bytes, and is never negative; a non-null array
+  of length 0 behaves as the empty array. The library reads the length and
+  never reads or changes the reference count.
+
+    VelmoraVector  Its elements are int32_t.
+    VelmoraMatrix  Its elements are row pointers. Each row is a VelmoraVector
+                   laid out as above; a row of length 0 is a null pointer. The
+                   matrix's length is its number of rows; m[i][j] is element j
+                   of row i (both from 0).
+
+  velmora_length() below reads the length of either kind.
+
+
+  CALLING CONVENTION
+
+  VELMORA_CALL is __stdcall on 32-bit x86 Windows. Everywhere else it expands
+  to nothing: the platform's standard C calling convention. A caller that
+  declares its own prototypes or function pointers for the two functions must
+  use the same convention.
+
+
+  OWNERSHIP
+
+  The caller owns every block, before, during and after a call. The library
+  writes element values in place and nothing else: it never allocates, resizes,
+  replaces or frees a block, never changes a header, a row pointer or the
+  caller's variable, and keeps no pointer after it returns. It never reads or
+  writes outside the blocks it is given: the length in each header bounds every
+  access. It has no global state, so calls on different arrays may run at the
+  same time on different threads; calls that share a block must not.
+
+  Sum_Col writes straight through the row pointers and does not copy on write:
+  before the call the caller makes every row its own (reference count 1, and
+  no block standing as two rows of the matrix).
+
+
+  FAILURE
+
+  Count_Chet cannot fail.
+
+  Sum_Col adds columns in 64 bits. If the sum of any column lies outside the
+  range of int32_t, Sum_Col changes nothing -- it checks every column before it
+  writes any element -- and throws std::overflow_error, a C++ exception derived
+  from std::exception. C++ callers catch std::exception (or
+  std::overflow_error). A C caller cannot catch it, and the behaviour of an
+  exception that meets C code is undefined: a C caller must not pass a matrix
+  whose column sums can leave the int32_t range. With MSVC, a C++ caller that
+  catches it is built with /EHs rather than /EHsc, because /EHsc lets the
+  compiler assume that extern "C" functions never throw.
+*/
+
+#ifndef VELMORA_H
+#define VELMORA_H
+
+#include <stdint.h>
+
+/* VELMORA_BUILDING is defined only while the library itself is built. */
+#if defined(_WIN32)
+#if defined(VELMORA_BUILDING)
+#define VELMORA_EXPORT __declspec(dllexport)
+#else
+#define VELMORA_EXPORT __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define VELMORA_EXPORT __attribute__((visibility("default")))
+#else
+#define VELMORA_EXPORT
+#endif
+
+#if defined(_WIN32) && (defined(_M_IX86) || defined(__i386__))
+#define VELMORA_CALL __stdcall
+#else
+#define VELMORA_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef int32_t* VelmoraVector;
+typedef VelmoraVector* VelmoraMatrix;
+
+/* The length of a vector or a matrix (its number of rows): 0 for null,
+   otherwise the header word at index -1. */
+static inline intptr_t velmora_length(const void* array) {
+    return array ? ((const intptr_t*)array)[-1] : 0;
+}
+
+/* Count_Chet -- the number of even elements of v.
+
+  v is the value of the caller's vector variable (not its address). Zero and
+  negative even values count: -2 is even, -1 is odd, INT32_MIN is even. Returns
+  0 for the null vector. The length comes from v's header; v holds at most
+  INT32_MAX elements. v is only read.
+*/
+VELMORA_EXPORT int32_t VELMORA_CALL Count_Chet(VelmoraVector v);
+
+/* Sum_Col -- insert the column sums of the rows above row k as a new row k.
+
+  m is the address of the caller's matrix variable, *m the matrix. Here rows
+  are numbered from 1 to n, n being the matrix's length. Row n is the room for
+  the sums: whatever it holds is overwritten. k may be any value; it is
+  clamped to 1..n. Then, for every column j:
+
+      sum       = row 1[j] + ... + row k-1[j]    (0 when k is 1)
+      row i[j]  = row i-1[j]   for i = n down to k+1
+      row k[j]  = sum
+
+  Rows move by value: the elements are copied, while every row pointer, every
+  header and the variable *m stay as they were at the call. So:
+    - k = 0 and k = 1 put a row of zeros on top and move every row down by one;
+      the values of the last row are lost.
+    - 1 < k < n inserts the sums as row k and moves rows k..n-1 down by one.
+    - k = n, and any k beyond n, write the sums of rows 1..n-1 into row n and
+      move nothing.
+    - A matrix of one row becomes a row of zeros.
+
+  Ragged matrices: columns are counted to the shortest row. A column takes
+  part only if every row has an element there; the elements of longer rows
+  beyond the shortest row are neither added nor moved and keep their values.
+  Hence a matrix with a null row (or any row of length 0) is left as it is.
+
+  Nothing is done for a null m, a null matrix *m, or a matrix whose shortest
+  row has length 0.
+
+  If a column's sum lies outside the int32_t range, nothing is changed and
+  std::overflow_error is thrown (see FAILURE above). Only rows 1..k-1 are added,
+  so the values of rows k..n cannot make a call overflow.
+*/
+VELMORA_EXPORT void VELMORA_CALL Sum_Col(uint32_t k, VelmoraMatrix* m);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELMORA_H */
