@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test.
+#   ./test.sh              the release build, in build/
+#   ./test.sh --sanitize   the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                          in build-sanitize/
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+if [ "${1:-}" = --sanitize ]; then
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+        "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    build=build-sanitize
+else
+    scripts/build.sh build
+    build=build
+fi
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

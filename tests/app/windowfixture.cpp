@@ -1,0 +1,77 @@
+#include "windowfixture.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+QStringList* warningsSink = nullptr;
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (warningsSink && type != QtDebugMsg && type != QtInfoMsg)
+        *warningsSink << message;
+}
+
+} // namespace
+
+WindowFixture::WindowFixture() {
+    warningsSink = &creationWarnings;
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    static_cast<TApplication*>(qApp)->CreateForm(Form1);
+    qInstallMessageHandler(previous);
+    warningsSink = nullptr;
+    Form1->show();
+    Form1->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+}
+
+WindowFixture::~WindowFixture() {
+    delete Form1;
+    Form1 = nullptr;
+}
+
+int WindowFixture::failureReports() const {
+    return static_cast<int>(
+        std::count_if(reports.shown().begin(), reports.shown().end(),
+                      [](const ShownBox& box) { return box.text == u"Некорректные данные!"; }));
+}
+
+void WindowFixture::type(QLineEdit& edit, const QString& text) {
+    edit.setFocus();
+    edit.selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&edit, text);
+}
+
+void WindowFixture::click(QAbstractButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+void WindowFixture::setMatrix(const Rows& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            grid().setCells(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
+}
+
+Rows WindowFixture::matrix(int rows, int cols) const {
+    Rows cells(static_cast<std::size_t>(rows));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            cells[static_cast<std::size_t>(r - 1)].push_back(Form1->StringGrid1->Cells(c, r));
+    return cells;
+}
+
+QStringList WindowFixture::headerRow() const {
+    QStringList texts;
+    for (int c = 1; c < Form1->StringGrid1->ColCount(); ++c)
+        texts << Form1->StringGrid1->Cells(c, 0);
+    return texts;
+}
+
+QStringList WindowFixture::headerColumn() const {
+    QStringList texts;
+    for (int r = 1; r < Form1->StringGrid1->RowCount(); ++r)
+        texts << Form1->StringGrid1->Cells(0, r);
+    return texts;
+}

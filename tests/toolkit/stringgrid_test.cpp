@@ -1,0 +1,631 @@
+#include "gridcorner.h"
+#include "stringgrid.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+void processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+// For what the window system does in its own time, such as activating a window.
+bool processEventsUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+QString label(int col, int row)
+{
+    return QStringLiteral("%1:%2").arg(col).arg(row);
+}
+
+// The grid alone in a window of the size the program gives it, active so it takes keys.
+class StringGridTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        grid.resize(353, 169);
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(processEventsUntil([this] { return grid.isActiveWindow(); }));
+        grid.setFocus();
+    }
+
+    QAbstractItemModel* model() const { return grid.model(); }
+    QModelIndex modelIndex(int row, int col) const { return model()->index(row, col); }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex())); }
+    bool editing() const { return editor() != nullptr; }
+    GridCorner* corner() const { return grid.findChild<GridCorner*>(); }
+
+    // The text the view is given for a grid cell, by the part of the grid it lies in; none for
+    // a cell beyond the counts.
+    std::optional<QString> shownText(int col, int row) const
+    {
+        if (col >= grid.ColCount() || row >= grid.RowCount())
+            return std::nullopt;
+        const int modelCol = col - grid.FixedCols();
+        const int modelRow = row - grid.FixedRows();
+        if (modelCol < 0 && modelRow < 0)
+            return corner()->text();
+        if (modelRow < 0)
+            return model()->headerData(modelCol, Qt::Horizontal).toString();
+        if (modelCol < 0)
+            return model()->headerData(modelRow, Qt::Vertical).toString();
+        return modelIndex(modelRow, modelCol).data().toString();
+    }
+
+    void click(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, modifiers, position);
+    }
+    void clickCell(int row, int col, Qt::KeyboardModifiers modifiers = {})
+    {
+        click(grid.viewport(), grid.visualRect(modelIndex(row, col)).center(), modifiers);
+    }
+    QModelIndexList selected() const
+    {
+        QModelIndexList indexes = grid.selectionModel()->selectedIndexes();
+        std::sort(indexes.begin(), indexes.end());
+        return indexes;
+    }
+    QModelIndexList block(int top, int left, int bottom, int right) const
+    {
+        QModelIndexList indexes;
+        for (int row = top; row <= bottom; ++row)
+            for (int col = left; col <= right; ++col)
+                indexes.append(modelIndex(row, col));
+        return indexes;
+    }
+
+    TStringGrid grid;
+};
+
+struct ChangedCells {
+    QRect modelRect;
+    QList<int> roles;
+};
+
+struct ChangedSections {
+    Qt::Orientation orientation;
+    int first;
+    int last;
+    bool operator==(const ChangedSections&) const = default;
+};
+
+// What a model tells its views, recorded from construction on.
+class ModelSignals {
+public:
+    explicit ModelSignals(const QAbstractItemModel* model)
+    {
+        const auto countShapeChange = [this] { ++shapeChanges; };
+        for (const auto signal :
+             {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
+              &QAbstractItemModel::columnsAboutToBeInserted,
+              &QAbstractItemModel::columnsAboutToBeRemoved})
+            QObject::connect(model, signal, &context_, countShapeChange);
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &context_,
+                         countShapeChange);
+        QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, &context_,
+                         countShapeChange);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context_,
+                         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& roles) {
+                             cells.push_back({QRect(QPoint(topLeft.column(), topLeft.row()),
+                                                    QPoint(bottomRight.column(), bottomRight.row())),
+                                              roles});
+                         });
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, &context_,
+                         [this](Qt::Orientation orientation, int first, int last) {
+                             sections.push_back({orientation, first, last});
+                         });
+    }
+
+    bool none() const { return shapeChanges == 0 && cells.empty() && sections.empty(); }
+
+    int shapeChanges = 0;
+    std::vector<ChangedCells> cells;
+    std::vector<ChangedSections> sections;
+
+private:
+    QObject context_;
+};
+
+TEST_F(StringGridTest, StartsWithFiveByFiveAndCurrentCellOneOne)
+{
+    EXPECT_EQ(grid.ColCount(), 5);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.currentIndex(), modelIndex(0, 0));
+}
+
+TEST_F(StringGridTest, UnwrittenCellsAndNegativeCoordinatesReadEmpty)
+{
+    const QPoint negatives[] = {{-1, 0}, {0, -1}, {-1, -1}, {INT_MIN, 3}, {3, INT_MIN}};
+    for (const QPoint cell : negatives)
+        grid.setCells(cell.x(), cell.y(), QStringLiteral("x"));
+    grid.setCells(255, 255, QStringLiteral("far"));
+
+    const QPoint emptyCells[] = {{0, 0},   {3, 2},   {254, 255}, {255, 254},
+                                 {0, 255}, {256, 0}, {1000, 7}};
+    for (const QPoint cell : emptyCells)
+        EXPECT_EQ(grid.Cells(cell.x(), cell.y()), QString()) << cell.x() << "," << cell.y();
+    for (const QPoint cell : negatives)
+        EXPECT_EQ(grid.Cells(cell.x(), cell.y()), QString()) << cell.x() << "," << cell.y();
+}
+
+TEST_F(StringGridTest, StoreGrowsWithoutLosingTexts)
+{
+    grid.setCells(0, 0, label(0, 0));
+    for (int row = 0; row < 256; ++row)
+        for (int col = 0; col < 256; ++col)
+            grid.setCells(col, row, label(col, row));
+    // A wider row after the block is full moves every row.
+    grid.setCells(300, 2, label(300, 2));
+
+    EXPECT_EQ(grid.Cells(300, 2), label(300, 2));
+    for (int row = 0; row < 256; ++row)
+        for (int col = 0; col < 256; ++col)
+            ASSERT_EQ(grid.Cells(col, row), label(col, row));
+}
+
+TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts)
+{
+    const QPoint written[] = {{0, 0}, {2, 0}, {0, 3}, {1, 1}, {4, 4}, {7, 2}, {2, 9}, {255, 255}};
+    for (const QPoint cell : written)
+        grid.setCells(cell.x(), cell.y(), label(cell.x(), cell.y()));
+
+    const QSize counts[] = {{5, 5}, {2, 2}, {256, 256}, {3, 10}, {8, 3}, {1, 1}, {256, 256}};
+    for (const QSize count : counts) {
+        grid.setColCount(count.width());
+        grid.setRowCount(count.height());
+        processEvents();
+        ASSERT_EQ(model()->columnCount(), count.width() - grid.FixedCols());
+        ASSERT_EQ(model()->rowCount(), count.height() - grid.FixedRows());
+        for (const QPoint cell : written) {
+            const QString text = label(cell.x(), cell.y());
+            EXPECT_EQ(grid.Cells(cell.x(), cell.y()), text);
+            const std::optional<QString> shown = shownText(cell.x(), cell.y());
+            if (shown)
+                EXPECT_EQ(*shown, text) << "at counts " << count.width() << "x" << count.height();
+        }
+    }
+}
+
+// Rows and columns keep the same rules; each case names one axis.
+struct Axis {
+    const char* name;
+    int (TStringGrid::*count)() const;
+    void (TStringGrid::*setCount)(int);
+    int (TStringGrid::*fixed)() const;
+    QHeaderView* (QTableView::*header)() const;
+    // The header cell that turns into model cell (0, 0) once the fixed row or column is gone.
+    QPoint formerHeaderCell;
+};
+
+const Axis rowAxis{"Rows",
+                   &TStringGrid::RowCount,
+                   &TStringGrid::setRowCount,
+                   &TStringGrid::FixedRows,
+                   &QTableView::horizontalHeader,
+                   {1, 0}};
+const Axis colAxis{"Cols",
+                   &TStringGrid::ColCount,
+                   &TStringGrid::setColCount,
+                   &TStringGrid::FixedCols,
+                   &QTableView::verticalHeader,
+                   {0, 1}};
+
+class StringGridAxisTest : public StringGridTest, public ::testing::WithParamInterface<Axis> {
+protected:
+    int count() const { return (grid.*GetParam().count)(); }
+    void setCount(int count) { (grid.*GetParam().setCount)(count); }
+    int fixed() const { return (grid.*GetParam().fixed)(); }
+    QHeaderView* header() const { return (grid.*GetParam().header)(); }
+};
+
+TEST_P(StringGridAxisTest, SettingTheCurrentCountEmitsNothing)
+{
+    for (const int value : {5, 9}) {
+        setCount(value);
+        const ModelSignals heard(model());
+        setCount(value);
+        processEvents();
+        EXPECT_TRUE(heard.none()) << value;
+    }
+}
+
+TEST_P(StringGridAxisTest, CountBelowOneIsOne)
+{
+    for (const int value : {0, -1, INT_MIN}) {
+        setCount(5);
+        setCount(value);
+        EXPECT_EQ(count(), 1) << value;
+    }
+}
+
+TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood)
+{
+    const QPoint former = GetParam().formerHeaderCell;
+    grid.setCells(former.x(), former.y(), QStringLiteral("head"));
+
+    setCount(1);
+    EXPECT_EQ(fixed(), 0);
+    EXPECT_EQ(grid.currentIndex(), modelIndex(0, 0));
+    EXPECT_TRUE(header()->isHidden());
+    EXPECT_TRUE(corner()->isHidden());
+
+    setCount(6);
+    EXPECT_EQ(fixed(), 0);
+    EXPECT_TRUE(header()->isHidden());
+    const QModelIndex formerHeader = modelIndex(0, 0);
+    EXPECT_EQ(formerHeader.data().toString(), u"head");
+    EXPECT_EQ(model()->flags(formerHeader),
+              Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+
+    clickCell(2, 2);
+    clickCell(0, 0);
+    EXPECT_TRUE(grid.selectionModel()->isSelected(formerHeader));
+    QTest::keyClick(&grid, Qt::Key_X);
+    EXPECT_EQ(grid.Cells(former.x(), former.y()), u"x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, StringGridAxisTest, ::testing::Values(rowAxis, colAxis),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StringGridTest, WritesFromCodeNotifyOnceWhenEventsRun)
+{
+    const ModelSignals heard(model());
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 2; col <= 4; ++col)
+            grid.setCells(col, row, label(col, row));
+    EXPECT_TRUE(heard.none());
+
+    processEvents();
+    ASSERT_EQ(heard.cells.size(), 1u);
+    EXPECT_EQ(heard.cells[0].modelRect, QRect(QPoint(1, 0), QPoint(3, 2)));
+    EXPECT_EQ(heard.cells[0].roles, QList<int>({Qt::DisplayRole, Qt::EditRole}));
+    EXPECT_TRUE(heard.sections.empty());
+    EXPECT_EQ(heard.shapeChanges, 0);
+}
+
+TEST_F(StringGridTest, HeaderWritesNotifyOncePerHeaderWhenEventsRun)
+{
+    const ModelSignals heard(model());
+    grid.setCells(3, 0, QStringLiteral("top"));
+    grid.setCells(0, 2, QStringLiteral("side"));
+    grid.setCells(0, 0, QStringLiteral("corner"));
+    EXPECT_TRUE(heard.none());
+
+    processEvents();
+    // The burst is noted as one rectangle, so neighbouring sections may come along.
+    ASSERT_EQ(heard.sections.size(), 2u);
+    EXPECT_EQ(heard.sections[0].orientation, Qt::Horizontal);
+    EXPECT_LE(heard.sections[0].first, 2);
+    EXPECT_GE(heard.sections[0].last, 2);
+    EXPECT_EQ(heard.sections[1].orientation, Qt::Vertical);
+    EXPECT_LE(heard.sections[1].first, 1);
+    EXPECT_GE(heard.sections[1].last, 1);
+    EXPECT_EQ(corner()->text(), u"corner");
+    EXPECT_LE(heard.cells.size(), 1u);
+}
+
+TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing)
+{
+    const ModelSignals heard(model());
+    grid.setCells(5, 1, QStringLiteral("a"));
+    grid.setCells(7, 9, QStringLiteral("b"));
+    grid.setCells(200, 100, QStringLiteral("c"));
+    processEvents();
+    EXPECT_TRUE(heard.none());
+}
+
+TEST_F(StringGridTest, DeclaresNoSignalsOfItsOwn)
+{
+    const QMetaObject& meta = TStringGrid::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        EXPECT_NE(meta.method(i).methodType(), QMetaMethod::Signal) << meta.method(i).name().data();
+}
+
+// Collects what QAbstractItemModelTester reports, so a fault fails the test, not the process.
+class ModelTesterWarnings {
+public:
+    ModelTesterWarnings() { previous_ = qInstallMessageHandler(&record); }
+    ~ModelTesterWarnings() { qInstallMessageHandler(previous_); }
+    static inline QStringList warnings;
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (QLatin1StringView(context.category) == u"qt.modeltest")
+            warnings.append(message);
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_F(StringGridTest, ModelPassesTheModelTester)
+{
+    const ModelTesterWarnings reported;
+    const QAbstractItemModelTester tester(model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+    const std::function<void()> steps[] = {
+        [&] { grid.setRowCount(10); },
+        [&] { grid.setColCount(3); },
+        [&] {
+            for (int row = 0; row < 12; ++row)
+                for (int col = 0; col < 4; ++col)
+                    grid.setCells(col, row, label(col, row));
+        },
+        [&] { grid.setRowCount(4); },
+        [&] { grid.setRowCount(1); },
+        [&] { grid.setRowCount(7); },
+        [&] { model()->setData(modelIndex(2, 1), QStringLiteral("typed")); },
+        [&] { grid.setColCount(1); },
+        [&] { grid.setColCount(256); },
+        [&] { grid.setCells(255, 6, QStringLiteral("edge")); },
+        [&] { grid.setRowCount(256); },
+        [&] { grid.setColCount(2); },
+    };
+    for (const auto& step : steps) {
+        step();
+        processEvents();
+    }
+    EXPECT_TRUE(ModelTesterWarnings::warnings.isEmpty())
+        << ModelTesterWarnings::warnings.join(u'\n').toStdString();
+}
+
+TEST_F(StringGridTest, SixByFiveFitsWithoutScrollBars)
+{
+    grid.setRowCount(6);
+    processEvents();
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.horizontalHeader()->height(), 25);
+    EXPECT_EQ(grid.verticalHeader()->width(), 65);
+    EXPECT_EQ(grid.columnWidth(3), 65);
+    EXPECT_EQ(grid.rowHeight(4), 25);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(modelIndex(4, 3))));
+    EXPECT_EQ(corner()->geometry(), QRect(grid.verticalHeader()->x(), grid.horizontalHeader()->y(),
+                                          65, 25));
+}
+
+TEST_F(StringGridTest, FullSizeGridShowsScrollBars)
+{
+    grid.setRowCount(256);
+    grid.setColCount(256);
+    processEvents();
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+}
+
+TEST_F(StringGridTest, HeadersStayInViewWhileCellsScroll)
+{
+    grid.setRowCount(256);
+    grid.setColCount(256);
+    for (int i = 0; i < 256; ++i) {
+        grid.setCells(i, 0, label(i, 0));
+        grid.setCells(0, i, label(0, i));
+    }
+    grid.setCells(0, 0, QStringLiteral("corner"));
+    processEvents();
+    const QRect horizontalHeader = grid.horizontalHeader()->geometry();
+    const QRect verticalHeader = grid.verticalHeader()->geometry();
+
+    grid.horizontalScrollBar()->setValue(50);
+    grid.verticalScrollBar()->setValue(100);
+    processEvents();
+
+    ASSERT_EQ(grid.columnAt(0), 50);
+    ASSERT_EQ(grid.rowAt(0), 100);
+    EXPECT_EQ(grid.horizontalHeader()->geometry(), horizontalHeader);
+    EXPECT_EQ(grid.verticalHeader()->geometry(), verticalHeader);
+    const int firstSection = grid.horizontalHeader()->logicalIndexAt(0);
+    EXPECT_EQ(model()->headerData(firstSection, Qt::Horizontal).toString(), label(51, 0));
+    const int firstRowSection = grid.verticalHeader()->logicalIndexAt(0);
+    EXPECT_EQ(model()->headerData(firstRowSection, Qt::Vertical).toString(), label(0, 101));
+    EXPECT_TRUE(corner()->isVisible());
+    EXPECT_EQ(corner()->text(), u"corner");
+}
+
+struct HeaderTarget {
+    const char* name;
+    std::function<QWidget*(const TStringGrid&)> widget;
+};
+
+class StringGridHeaderClickTest : public StringGridTest,
+                                  public ::testing::WithParamInterface<HeaderTarget> {};
+
+TEST_P(StringGridHeaderClickTest, SelectsAndEditsNothing)
+{
+    clickCell(1, 1);
+    QWidget* target = GetParam().widget(grid);
+    click(target, QPoint(10, target->height() / 2));
+    click(target, QPoint(10, target->height() / 2));
+    processEvents();
+    EXPECT_EQ(selected(), QModelIndexList({modelIndex(1, 1)}));
+    EXPECT_EQ(grid.currentIndex(), modelIndex(1, 1));
+    EXPECT_FALSE(editing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, StringGridHeaderClickTest,
+    ::testing::Values(
+        HeaderTarget{"HeaderRow", [](const TStringGrid& grid) { return grid.horizontalHeader()->viewport(); }},
+        HeaderTarget{"HeaderColumn", [](const TStringGrid& grid) { return grid.verticalHeader()->viewport(); }},
+        HeaderTarget{"Corner", [](const TStringGrid& grid) { return grid.findChild<GridCorner*>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EditGesture {
+    const char* name;
+    std::function<void(StringGridTest&)> perform;
+    // The cell's text once the editor is open, from "old".
+    const char16_t* text;
+};
+
+class StringGridEditGestureTest : public StringGridTest,
+                                  public ::testing::WithParamInterface<EditGesture> {};
+
+TEST_P(StringGridEditGestureTest, OpensTheEditorOnTheCurrentCell)
+{
+    grid.setCells(1, 1, QStringLiteral("old"));
+    GetParam().perform(*this);
+    ASSERT_TRUE(editing());
+    EXPECT_EQ(grid.currentIndex(), modelIndex(0, 0));
+    EXPECT_EQ(editor()->text(), GetParam().text);
+    EXPECT_EQ(grid.Cells(1, 1), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, StringGridEditGestureTest,
+    ::testing::Values(
+        EditGesture{"TypedCharacter",
+                    [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_A); },
+                    u"a"},
+        EditGesture{"F2",
+                    [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_F2); },
+                    u"old"},
+        EditGesture{
+            "Enter",
+            [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_Return); },
+            u"old"},
+        EditGesture{"ClickOnCurrentCell",
+                    [](StringGridTest& test) { test.clickCell(0, 0); },
+                    u"old"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StringGridTest, TypingReachesTheCellAtEveryKeystroke)
+{
+    QTest::keyClick(&grid, Qt::Key_A);
+    ASSERT_TRUE(editing());
+    struct Keystroke {
+        Qt::Key key;
+        const char16_t* text;
+    };
+    const Keystroke keystrokes[] = {{Qt::Key_B, u"ab"},
+                                    {Qt::Key_Left, u"ab"},
+                                    {Qt::Key_C, u"acb"},
+                                    {Qt::Key_Backspace, u"ab"},
+                                    {Qt::Key_End, u"ab"},
+                                    {Qt::Key_D, u"abd"}};
+    for (const Keystroke& keystroke : keystrokes) {
+        QTest::keyClick(editor(), keystroke.key);
+        ASSERT_TRUE(editing());
+        EXPECT_EQ(grid.Cells(1, 1), keystroke.text);
+    }
+}
+
+TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText)
+{
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClicks(editor(), QStringLiteral("12"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(grid.Cells(1, 1), u"12");
+    EXPECT_EQ(modelIndex(0, 0).data().toString(), u"12");
+    EXPECT_TRUE(grid.hasFocus());
+}
+
+TEST_F(StringGridTest, EscRestoresTheTextBeforeTheEdit)
+{
+    grid.setCells(1, 1, QStringLiteral("old"));
+    QTest::keyClick(&grid, Qt::Key_N);
+    QTest::keyClicks(editor(), QStringLiteral("ew"));
+    ASSERT_EQ(grid.Cells(1, 1), u"new");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(grid.Cells(1, 1), u"old");
+    EXPECT_EQ(modelIndex(0, 0).data().toString(), u"old");
+}
+
+struct TabCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool editing;
+    bool forward;
+};
+
+class StringGridTabTest : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(StringGridTabTest, LeavesTheGrid)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit;
+    auto* grid = new TStringGrid;
+    auto* after = new QLineEdit;
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return window.isActiveWindow(); }));
+    grid->setFocus();
+    if (GetParam().editing)
+        QTest::keyClick(grid, Qt::Key_Z);
+
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+    processEvents();
+
+    EXPECT_EQ(QApplication::focusWidget(), GetParam().forward ? after : before);
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 0));
+    EXPECT_EQ(grid->Cells(1, 1), GetParam().editing ? u"z" : u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StringGridTabTest,
+                         ::testing::Values(
+                             TabCase{"Tab", Qt::Key_Tab, Qt::NoModifier, false, true},
+                             TabCase{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, false, false},
+                             TabCase{"TabWhileEditing", Qt::Key_Tab, Qt::NoModifier, true, true},
+                             TabCase{"ShiftTabWhileEditing", Qt::Key_Backtab, Qt::ShiftModifier,
+                                     true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StringGridTest, ShiftArrowsSelectARectangle)
+{
+    clickCell(1, 1);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(&grid, key, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), block(1, 1, 3, 3));
+    QTest::keyClick(&grid, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), block(1, 1, 2, 3));
+}
+
+TEST_F(StringGridTest, MouseDragSelectsARectangle)
+{
+    const QPoint from = grid.visualRect(modelIndex(2, 3)).center();
+    const QPoint to = grid.visualRect(modelIndex(0, 1)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(grid.viewport(), to);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(selected(), block(0, 1, 2, 3));
+    EXPECT_FALSE(editing());
+}
+
+} // namespace

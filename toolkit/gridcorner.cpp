@@ -1,0 +1,24 @@
+#include "gridcorner.h"
+
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+GridCorner::GridCorner(QWidget* parent) : QWidget(parent) {}
+
+void GridCorner::setText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void GridCorner::paintEvent(QPaintEvent*)
+{
+    QStyleOptionHeader option;
+    option.initFrom(this);
+    option.state |= QStyle::State_Raised;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = text_;
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_Header, option);
+}

@@ -1,0 +1,129 @@
+#include "gridmodel.h"
+
+#include <algorithm>
+#include <utility>
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::setGridRowCount(int rows)
+{
+    resize(rows_, rows, Qt::Vertical);
+}
+
+void GridModel::setGridColCount(int cols)
+{
+    resize(cols_, cols, Qt::Horizontal);
+}
+
+void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation)
+{
+    count = std::max(count, 1);
+    if (count == axis.count)
+        return;
+    if (count <= axis.fixed) {
+        beginResetModel();
+        axis = {count, count - 1};
+        endResetModel();
+        return;
+    }
+    const bool rows = orientation == Qt::Vertical;
+    const int first = std::min(count, axis.count) - axis.fixed;
+    const int last = std::max(count, axis.count) - axis.fixed - 1;
+    if (count > axis.count) {
+        rows ? beginInsertRows({}, first, last) : beginInsertColumns({}, first, last);
+        axis.count = count;
+        rows ? endInsertRows() : endInsertColumns();
+    } else {
+        rows ? beginRemoveRows({}, first, last) : beginRemoveColumns({}, first, last);
+        axis.count = count;
+        rows ? endRemoveRows() : endRemoveColumns();
+    }
+}
+
+void GridModel::setCell(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0)
+        return;
+    cells_.setText(col, row, text);
+    // A burst of writes (a whole grid filled at once) must not cost a signal per cell.
+    if (changed_.isNull())
+        QMetaObject::invokeMethod(this, &GridModel::notifyChangedCells, Qt::QueuedConnection);
+    changed_ |= QRect(col, row, 1, 1);
+}
+
+void GridModel::notifyChangedCells()
+{
+    const QRect changed = std::exchange(changed_, QRect());
+    const QRect modelCells(cols_.fixed, rows_.fixed, cols_.modelCount(), rows_.modelCount());
+    if (const QRect cells = changed & modelCells; !cells.isEmpty())
+        emit dataChanged(modelIndexOf(cells.topLeft()), modelIndexOf(cells.bottomRight()),
+                         {Qt::DisplayRole, Qt::EditRole});
+    if (rows_.fixed > 0)
+        notifyHeader(Qt::Horizontal, changed, cols_);
+    if (cols_.fixed > 0)
+        notifyHeader(Qt::Vertical, changed.transposed(), rows_);
+    if (rows_.fixed > 0 && cols_.fixed > 0 && changed.contains(0, 0))
+        emit cornerTextChanged(cell(0, 0));
+}
+
+// `changed` has the header's cells in its row 0, `along` is the axis the header runs along.
+void GridModel::notifyHeader(Qt::Orientation orientation, const QRect& changed, const Axis& along)
+{
+    const QRect sections = changed & QRect(along.fixed, 0, along.modelCount(), 1);
+    if (!sections.isEmpty())
+        emit headerDataChanged(orientation, sections.left() - along.fixed,
+                               sections.right() - along.fixed);
+}
+
+QModelIndex GridModel::modelIndexOf(QPoint cell) const
+{
+    return index(cell.y() - rows_.fixed, cell.x() - cols_.fixed);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_.modelCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : cols_.modelCount();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cell(index.column() + cols_.fixed, index.row() + rows_.fixed);
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole)
+        return false;
+    cells_.setText(index.column() + cols_.fixed, index.row() + rows_.fixed, value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const Axis& along = horizontal ? cols_ : rows_;
+    const Axis& across = horizontal ? rows_ : cols_;
+    if (section < 0 || section >= along.modelCount() || across.fixed == 0)
+        return {};
+    if (role == Qt::SizeHintRole)
+        return cellSize;
+    if (role != Qt::DisplayRole)
+        return {};
+    const int position = section + along.fixed;
+    return horizontal ? cell(position, 0) : cell(0, position);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gridcells.h"
+
+#include <QAbstractTableModel>
+#include <QRect>
+#include <QSize>
+
+// A string grid's cells as a table: the model holds only the cells that are not fixed, model
+// (row, column) being grid cell (column + fixed columns, row + fixed rows). The fixed row and
+// column are served as header data, the corner cell through cornerTextChanged.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // A cell's extent including the one-pixel grid line that the view draws inside it.
+    static constexpr QSize cellSize{65, 25};
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    int gridRowCount() const { return rows_.count; }
+    int gridColCount() const { return cols_.count; }
+    int fixedRows() const { return rows_.fixed; }
+    int fixedCols() const { return cols_.fixed; }
+    // Below 1 is taken as 1; a count not above the fixed ones lowers them for good.
+    void setGridRowCount(int rows);
+    void setGridColCount(int cols);
+
+    QString cell(int col, int row) const { return cells_.text(col, row); }
+    // Stores at once; views hear of it once per burst of writes, when events are next processed.
+    void setCell(int col, int row, const QString& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void cornerTextChanged(const QString& text);
+
+private:
+    struct Axis {
+        int count;
+        int fixed;
+        int modelCount() const { return count - fixed; }
+    };
+
+    void resize(Axis& axis, int count, Qt::Orientation orientation);
+    void notifyChangedCells();
+    void notifyHeader(Qt::Orientation orientation, const QRect& changed, const Axis& along);
+    QModelIndex modelIndexOf(QPoint cell) const;
+
+    GridCells cells_;
+    Axis rows_{5, 1};
+    Axis cols_{5, 1};
+    // Cells written since views were last told, in grid coordinates; null when none.
+    QRect changed_;
+};
