@@ -6,22 +6,19 @@
 namespace {
 
 // Doubling keeps a cell-by-cell fill from copying the block once per new row or column.
-qsizetype grownSize(qsizetype size, int index)
-{
+qsizetype grownSize(qsizetype size, int index) {
     return index < size ? size : std::max<qsizetype>(qsizetype{index} + 1, 2 * size);
 }
 
 } // namespace
 
-QString GridCells::text(int col, int row) const
-{
+QString GridCells::text(int col, int row) const {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
         return {};
     return texts_[row * cols_ + col];
 }
 
-void GridCells::setText(int col, int row, const QString& text)
-{
+void GridCells::setText(int col, int row, const QString& text) {
     if (col < 0 || row < 0)
         return;
     if (col >= cols_ || row >= rows_) {
@@ -32,8 +29,7 @@ void GridCells::setText(int col, int row, const QString& text)
     texts_[row * cols_ + col] = text;
 }
 
-void GridCells::growToInclude(int col, int row)
-{
+void GridCells::growToInclude(int col, int row) {
     const qsizetype cols = grownSize(cols_, col);
     const qsizetype rows = grownSize(rows_, row);
     if (cols == cols_) {

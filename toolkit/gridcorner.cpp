@@ -5,14 +5,12 @@
 
 GridCorner::GridCorner(QWidget* parent) : QWidget(parent) {}
 
-void GridCorner::setText(const QString& text)
-{
+void GridCorner::setText(const QString& text) {
     text_ = text;
     update();
 }
 
-void GridCorner::paintEvent(QPaintEvent*)
-{
+void GridCorner::paintEvent(QPaintEvent*) {
     QStyleOptionHeader option;
     option.initFrom(this);
     option.state |= QStyle::State_Raised;

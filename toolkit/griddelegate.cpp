@@ -3,13 +3,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 class CellEditor : public QLineEdit {
 public:
     CellEditor(QWidget* parent, QString textBeforeEdit)
-        : QLineEdit(parent), textBeforeEdit(std::move(textBeforeEdit))
-    {
+        : QLineEdit(parent), textBeforeEdit(std::move(textBeforeEdit)) {
         setFrame(false);
     }
 
@@ -19,8 +20,7 @@ public:
 } // namespace
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                    const QModelIndex& index) const
-{
+                                    const QModelIndex& index) const {
     auto* editor = new CellEditor(parent, index.data(Qt::EditRole).toString());
     // createEditor is const, emitting is not; the view answers commitData with setModelData.
     connect(editor, &QLineEdit::textEdited, this,
@@ -28,17 +28,15 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return editor;
 }
 
-void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     // Each keystroke's own write comes back here; setting the same text again would move the
     // cursor to the end.
     auto* lineEdit = static_cast<QLineEdit*>(editor);
-    if (const QString text = index.data(Qt::EditRole).toString(); true)
+    if (const QString text = index.data(Qt::EditRole).toString(); lineEdit->text() != text)
         lineEdit->setText(text);
 }
 
-bool GridDelegate::eventFilter(QObject* object, QEvent* event)
-{
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = dynamic_cast<CellEditor*>(object);
     if (editor && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -5,18 +5,15 @@
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void GridModel::setGridRowCount(int rows)
-{
+void GridModel::setGridRowCount(int rows) {
     resize(rows_, rows, Qt::Vertical);
 }
 
-void GridModel::setGridColCount(int cols)
-{
+void GridModel::setGridColCount(int cols) {
     resize(cols_, cols, Qt::Horizontal);
 }
 
-void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation)
-{
+void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation) {
     count = std::max(count, 1);
     if (count == axis.count)
         return;
@@ -40,10 +37,7 @@ void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation)
     }
 }
 
-void GridModel::setCell(int col, int row, const QString& text)
-{
-    if (col < 0 || row < 0)
-        return;
+void GridModel::setCell(int col, int row, const QString& text) {
     cells_.setText(col, row, text);
     // A burst of writes (a whole grid filled at once) must not cost a signal per cell.
     if (changed_.isNull())
@@ -51,8 +45,7 @@ void GridModel::setCell(int col, int row, const QString& text)
     changed_ |= QRect(col, row, 1, 1);
 }
 
-void GridModel::notifyChangedCells()
-{
+void GridModel::notifyChangedCells() {
     const QRect changed = std::exchange(changed_, QRect());
     const QRect modelCells(cols_.fixed, rows_.fixed, cols_.modelCount(), rows_.modelCount());
     if (const QRect cells = changed & modelCells; !cells.isEmpty())
@@ -67,38 +60,33 @@ void GridModel::notifyChangedCells()
 }
 
 // `changed` has the header's cells in its row 0, `along` is the axis the header runs along.
-void GridModel::notifyHeader(Qt::Orientation orientation, const QRect& changed, const Axis& along)
-{
+void GridModel::notifyHeader(Qt::Orientation orientation, const QRect& changed, const Axis& along) {
     const QRect sections = changed & QRect(along.fixed, 0, along.modelCount(), 1);
     if (!sections.isEmpty())
         emit headerDataChanged(orientation, sections.left() - along.fixed,
                                sections.right() - along.fixed);
 }
 
-QModelIndex GridModel::modelIndexOf(QPoint cell) const
-{
+QModelIndex GridModel::modelIndexOf(QPoint cell) const {
     return index(cell.y() - rows_.fixed, cell.x() - cols_.fixed);
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const
-{
+int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_.modelCount();
 }
 
-int GridModel::columnCount(const QModelIndex& parent) const
-{
+int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : cols_.modelCount();
 }
 
-QVariant GridModel::data(const QModelIndex& index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return cell(index.column() + cols_.fixed, index.row() + rows_.fixed);
 }
 
-bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole)
         return false;
     cells_.setText(index.column() + cols_.fixed, index.row() + rows_.fixed, value.toString());
@@ -106,15 +94,13 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const bool horizontal = orientation == Qt::Horizontal;
     const Axis& along = horizontal ? cols_ : rows_;
     const Axis& across = horizontal ? rows_ : cols_;

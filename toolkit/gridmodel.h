@@ -13,7 +13,8 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // A cell's extent including the one-pixel grid line that the view draws inside it.
+    // 64 x 24 pixels of cell and a one-pixel grid line: QTableView draws the line inside each
+    // section, along its right and bottom edge, so a section is one pixel larger than its cell.
     static constexpr QSize cellSize{65, 25};
 
     explicit GridModel(QObject* parent = nullptr);

@@ -9,11 +9,8 @@
 
 namespace {
 
-void makeFixed(QHeaderView* header, int sectionSize)
-{
+void makeFixed(QHeaderView* header, int sectionSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
-    // The default minimum follows the font; the sections keep their size whatever the font.
-    header->setMinimumSectionSize(1);
     header->setDefaultSectionSize(sectionSize);
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -24,8 +21,7 @@ void makeFixed(QHeaderView* header, int sectionSize)
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this))
-{
+    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)) {
     connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
     setItemDelegate(new GridDelegate(this));
     setModel(model_);
@@ -37,67 +33,55 @@ TStringGrid::TStringGrid(QWidget* parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    // The grid line is drawn inside each section, at its right and bottom edge.
     makeFixed(horizontalHeader(), GridModel::cellSize.width());
     makeFixed(verticalHeader(), GridModel::cellSize.height());
     followShape();
 }
 
-int TStringGrid::RowCount() const
-{
+int TStringGrid::RowCount() const {
     return model_->gridRowCount();
 }
 
-void TStringGrid::setRowCount(int rows)
-{
+void TStringGrid::setRowCount(int rows) {
     model_->setGridRowCount(rows);
     followShape();
 }
 
-int TStringGrid::ColCount() const
-{
+int TStringGrid::ColCount() const {
     return model_->gridColCount();
 }
 
-void TStringGrid::setColCount(int cols)
-{
+void TStringGrid::setColCount(int cols) {
     model_->setGridColCount(cols);
     followShape();
 }
 
-int TStringGrid::FixedRows() const
-{
+int TStringGrid::FixedRows() const {
     return model_->fixedRows();
 }
 
-int TStringGrid::FixedCols() const
-{
+int TStringGrid::FixedCols() const {
     return model_->fixedCols();
 }
 
-QString TStringGrid::Cells(int col, int row) const
-{
+QString TStringGrid::Cells(int col, int row) const {
     return model_->cell(col, row);
 }
 
-void TStringGrid::setCells(int col, int row, const QString& text)
-{
+void TStringGrid::setCells(int col, int row, const QString& text) {
     model_->setCell(col, row, text);
 }
 
-void TStringGrid::followShape()
-{
+void TStringGrid::followShape() {
     horizontalHeader()->setVisible(FixedRows() > 0);
     verticalHeader()->setVisible(FixedCols() > 0);
     corner_->setVisible(FixedRows() > 0 && FixedCols() > 0);
-    corner_->setText(Cells(0, 0));
     // A reset, or a grid that had no ordinary cells, leaves no current cell.
     if (!currentIndex().isValid())
         setCurrentIndex(model_->index(0, 0));
 }
 
-bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     // Nothing here answers a double click, so a click on the current cell edits at once instead
     // of after the double-click interval, in which Qt would drop the keys typed.
     if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
@@ -105,8 +89,7 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return QTableView::edit(index, trigger, event);
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* event)
-{
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))
@@ -114,15 +97,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-void TStringGrid::updateGeometries()
-{
+void TStringGrid::updateGeometries() {
     QTableView::updateGeometries();
-    corner_->setGeometry(verticalHeader()->x(), horizontalHeader()->y(),
-                         verticalHeader()->width(), horizontalHeader()->height());
+    corner_->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
+                         horizontalHeader()->height());
 }
 
-void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Tab in the editor means the next control, as it does outside the editor.
     const bool leaves = hint == QAbstractItemDelegate::EditNextItem ||
                         hint == QAbstractItemDelegate::EditPreviousItem;

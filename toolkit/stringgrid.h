@@ -30,6 +30,9 @@ public:
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
 
+    // The public edit(index) stays in view beside the override below.
+    using QTableView::edit;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

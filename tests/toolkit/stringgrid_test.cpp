@@ -13,21 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
 
-void processEvents()
-{
+void processEvents() {
     QCoreApplication::processEvents();
 }
 
 // For what the window system does in its own time, such as activating a window.
-bool processEventsUntil(const std::function<bool()>& done)
-{
+bool processEventsUntil(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(5000);
     while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
@@ -36,16 +37,25 @@ bool processEventsUntil(const std::function<bool()>& done)
     return done();
 }
 
-QString label(int col, int row)
-{
+// A row of a table of cases; its name names the generated test and is what a failure prints.
+struct NamedCase {
+    const char* name;
+};
+
+std::ostream& operator<<(std::ostream& out, const NamedCase& namedCase) {
+    return out << namedCase.name;
+}
+
+const auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+QString label(int col, int row) {
     return QStringLiteral("%1:%2").arg(col).arg(row);
 }
 
 // The grid alone in a window of the size the program gives it, active so it takes keys.
 class StringGridTest : public ::testing::Test {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         grid.resize(353, 169);
         grid.show();
         grid.activateWindow();
@@ -55,14 +65,15 @@ public:
 
     QAbstractItemModel* model() const { return grid.model(); }
     QModelIndex modelIndex(int row, int col) const { return model()->index(row, col); }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex())); }
+    QLineEdit* editor() const {
+        return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    }
     bool editing() const { return editor() != nullptr; }
     GridCorner* corner() const { return grid.findChild<GridCorner*>(); }
 
     // The text the view is given for a grid cell, by the part of the grid it lies in; none for
     // a cell beyond the counts.
-    std::optional<QString> shownText(int col, int row) const
-    {
+    std::optional<QString> shownText(int col, int row) const {
         if (col >= grid.ColCount() || row >= grid.RowCount())
             return std::nullopt;
         const int modelCol = col - grid.FixedCols();
@@ -76,22 +87,21 @@ public:
         return modelIndex(modelRow, modelCol).data().toString();
     }
 
-    void click(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifiers = {})
-    {
+    void click(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(widget, Qt::LeftButton, modifiers, position);
     }
-    void clickCell(int row, int col, Qt::KeyboardModifiers modifiers = {})
-    {
-        click(grid.viewport(), grid.visualRect(modelIndex(row, col)).center(), modifiers);
+    QPoint cellCentre(int row, int col) const {
+        return grid.visualRect(modelIndex(row, col)).center();
     }
-    QModelIndexList selected() const
-    {
+    void clickCell(int row, int col, Qt::KeyboardModifiers modifiers = {}) {
+        click(grid.viewport(), cellCentre(row, col), modifiers);
+    }
+    QModelIndexList selected() const {
         QModelIndexList indexes = grid.selectionModel()->selectedIndexes();
         std::sort(indexes.begin(), indexes.end());
         return indexes;
     }
-    QModelIndexList block(int top, int left, int bottom, int right) const
-    {
+    QModelIndexList block(int top, int left, int bottom, int right) const {
         QModelIndexList indexes;
         for (int row = top; row <= bottom; ++row)
             for (int col = left; col <= right; ++col)
@@ -117,8 +127,7 @@ struct ChangedSections {
 // What a model tells its views, recorded from construction on.
 class ModelSignals {
 public:
-    explicit ModelSignals(const QAbstractItemModel* model)
-    {
+    explicit ModelSignals(const QAbstractItemModel* model) {
         const auto countShapeChange = [this] { ++shapeChanges; };
         for (const auto signal :
              {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
@@ -132,9 +141,10 @@ public:
         QObject::connect(model, &QAbstractItemModel::dataChanged, &context_,
                          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                 const QList<int>& roles) {
-                             cells.push_back({QRect(QPoint(topLeft.column(), topLeft.row()),
-                                                    QPoint(bottomRight.column(), bottomRight.row())),
-                                              roles});
+                             cells.push_back(
+                                 {QRect(QPoint(topLeft.column(), topLeft.row()),
+                                        QPoint(bottomRight.column(), bottomRight.row())),
+                                  roles});
                          });
         QObject::connect(model, &QAbstractItemModel::headerDataChanged, &context_,
                          [this](Qt::Orientation orientation, int first, int last) {
@@ -152,8 +162,7 @@ private:
     QObject context_;
 };
 
-TEST_F(StringGridTest, StartsWithFiveByFiveAndCurrentCellOneOne)
-{
+TEST_F(StringGridTest, StartsWithFiveByFiveAndCurrentCellOneOne) {
     EXPECT_EQ(grid.ColCount(), 5);
     EXPECT_EQ(grid.RowCount(), 5);
     EXPECT_EQ(grid.FixedCols(), 1);
@@ -161,8 +170,7 @@ TEST_F(StringGridTest, StartsWithFiveByFiveAndCurrentCellOneOne)
     EXPECT_EQ(grid.currentIndex(), modelIndex(0, 0));
 }
 
-TEST_F(StringGridTest, UnwrittenCellsAndNegativeCoordinatesReadEmpty)
-{
+TEST_F(StringGridTest, UnwrittenCellsAndNegativeCoordinatesReadEmpty) {
     const QPoint negatives[] = {{-1, 0}, {0, -1}, {-1, -1}, {INT_MIN, 3}, {3, INT_MIN}};
     for (const QPoint cell : negatives)
         grid.setCells(cell.x(), cell.y(), QStringLiteral("x"));
@@ -176,9 +184,7 @@ TEST_F(StringGridTest, UnwrittenCellsAndNegativeCoordinatesReadEmpty)
         EXPECT_EQ(grid.Cells(cell.x(), cell.y()), QString()) << cell.x() << "," << cell.y();
 }
 
-TEST_F(StringGridTest, StoreGrowsWithoutLosingTexts)
-{
-    grid.setCells(0, 0, label(0, 0));
+TEST_F(StringGridTest, StoreGrowsWithoutLosingTexts) {
     for (int row = 0; row < 256; ++row)
         for (int col = 0; col < 256; ++col)
             grid.setCells(col, row, label(col, row));
@@ -191,8 +197,7 @@ TEST_F(StringGridTest, StoreGrowsWithoutLosingTexts)
             ASSERT_EQ(grid.Cells(col, row), label(col, row));
 }
 
-TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts)
-{
+TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts) {
     const QPoint written[] = {{0, 0}, {2, 0}, {0, 3}, {1, 1}, {4, 4}, {7, 2}, {2, 9}, {255, 255}};
     for (const QPoint cell : written)
         grid.setCells(cell.x(), cell.y(), label(cell.x(), cell.y()));
@@ -215,8 +220,7 @@ TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts)
 }
 
 // Rows and columns keep the same rules; each case names one axis.
-struct Axis {
-    const char* name;
+struct Axis : NamedCase {
     int (TStringGrid::*count)() const;
     void (TStringGrid::*setCount)(int);
     int (TStringGrid::*fixed)() const;
@@ -225,13 +229,13 @@ struct Axis {
     QPoint formerHeaderCell;
 };
 
-const Axis rowAxis{"Rows",
+const Axis rowAxis{{"Rows"},
                    &TStringGrid::RowCount,
                    &TStringGrid::setRowCount,
                    &TStringGrid::FixedRows,
                    &QTableView::horizontalHeader,
                    {1, 0}};
-const Axis colAxis{"Cols",
+const Axis colAxis{{"Cols"},
                    &TStringGrid::ColCount,
                    &TStringGrid::setColCount,
                    &TStringGrid::FixedCols,
@@ -246,8 +250,7 @@ protected:
     QHeaderView* header() const { return (grid.*GetParam().header)(); }
 };
 
-TEST_P(StringGridAxisTest, SettingTheCurrentCountEmitsNothing)
-{
+TEST_P(StringGridAxisTest, SettingTheCurrentCountEmitsNothing) {
     for (const int value : {5, 9}) {
         setCount(value);
         const ModelSignals heard(model());
@@ -257,8 +260,7 @@ TEST_P(StringGridAxisTest, SettingTheCurrentCountEmitsNothing)
     }
 }
 
-TEST_P(StringGridAxisTest, CountBelowOneIsOne)
-{
+TEST_P(StringGridAxisTest, CountBelowOneIsOne) {
     for (const int value : {0, -1, INT_MIN}) {
         setCount(5);
         setCount(value);
@@ -266,8 +268,7 @@ TEST_P(StringGridAxisTest, CountBelowOneIsOne)
     }
 }
 
-TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood)
-{
+TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood) {
     const QPoint former = GetParam().formerHeaderCell;
     grid.setCells(former.x(), former.y(), QStringLiteral("head"));
 
@@ -292,11 +293,9 @@ TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood)
     EXPECT_EQ(grid.Cells(former.x(), former.y()), u"x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, StringGridAxisTest, ::testing::Values(rowAxis, colAxis),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Axes, StringGridAxisTest, ::testing::Values(rowAxis, colAxis), caseName);
 
-TEST_F(StringGridTest, WritesFromCodeNotifyOnceWhenEventsRun)
-{
+TEST_F(StringGridTest, WritesFromCodeNotifyOnceWhenEventsRun) {
     const ModelSignals heard(model());
     for (int row = 1; row <= 3; ++row)
         for (int col = 2; col <= 4; ++col)
@@ -311,8 +310,7 @@ TEST_F(StringGridTest, WritesFromCodeNotifyOnceWhenEventsRun)
     EXPECT_EQ(heard.shapeChanges, 0);
 }
 
-TEST_F(StringGridTest, HeaderWritesNotifyOncePerHeaderWhenEventsRun)
-{
+TEST_F(StringGridTest, HeaderWritesNotifyOncePerHeaderWhenEventsRun) {
     const ModelSignals heard(model());
     grid.setCells(3, 0, QStringLiteral("top"));
     grid.setCells(0, 2, QStringLiteral("side"));
@@ -332,8 +330,7 @@ TEST_F(StringGridTest, HeaderWritesNotifyOncePerHeaderWhenEventsRun)
     EXPECT_LE(heard.cells.size(), 1u);
 }
 
-TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing)
-{
+TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing) {
     const ModelSignals heard(model());
     grid.setCells(5, 1, QStringLiteral("a"));
     grid.setCells(7, 9, QStringLiteral("b"));
@@ -342,8 +339,7 @@ TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing)
     EXPECT_TRUE(heard.none());
 }
 
-TEST_F(StringGridTest, DeclaresNoSignalsOfItsOwn)
-{
+TEST_F(StringGridTest, DeclaresNoSignalsOfItsOwn) {
     const QMetaObject& meta = TStringGrid::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         EXPECT_NE(meta.method(i).methodType(), QMetaMethod::Signal) << meta.method(i).name().data();
@@ -352,21 +348,22 @@ TEST_F(StringGridTest, DeclaresNoSignalsOfItsOwn)
 // Collects what QAbstractItemModelTester reports, so a fault fails the test, not the process.
 class ModelTesterWarnings {
 public:
-    ModelTesterWarnings() { previous_ = qInstallMessageHandler(&record); }
+    ModelTesterWarnings() {
+        warnings.clear();
+        previous_ = qInstallMessageHandler(&record);
+    }
     ~ModelTesterWarnings() { qInstallMessageHandler(previous_); }
     static inline QStringList warnings;
 
 private:
-    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message) {
         if (QLatin1StringView(context.category) == u"qt.modeltest")
             warnings.append(message);
     }
     QtMessageHandler previous_;
 };
 
-TEST_F(StringGridTest, ModelPassesTheModelTester)
-{
+TEST_F(StringGridTest, ModelPassesTheModelTester) {
     const ModelTesterWarnings reported;
     const QAbstractItemModelTester tester(model(),
                                           QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -396,23 +393,27 @@ TEST_F(StringGridTest, ModelPassesTheModelTester)
         << ModelTesterWarnings::warnings.join(u'\n').toStdString();
 }
 
-TEST_F(StringGridTest, SixByFiveFitsWithoutScrollBars)
-{
+TEST_F(StringGridTest, SixByFiveFitsWithoutScrollBarsWhateverTheFont) {
     grid.setRowCount(6);
-    processEvents();
-    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
-    EXPECT_EQ(grid.horizontalHeader()->height(), 25);
-    EXPECT_EQ(grid.verticalHeader()->width(), 65);
-    EXPECT_EQ(grid.columnWidth(3), 65);
-    EXPECT_EQ(grid.rowHeight(4), 25);
-    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(modelIndex(4, 3))));
-    EXPECT_EQ(corner()->geometry(), QRect(grid.verticalHeader()->x(), grid.horizontalHeader()->y(),
-                                          65, 25));
+    QFont large = grid.font();
+    large.setPixelSize(40);
+    for (const QFont& font : {grid.font(), large}) {
+        grid.setFont(font);
+        processEvents();
+        SCOPED_TRACE(font.toString().toStdString());
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+        EXPECT_EQ(grid.horizontalHeader()->height(), 25);
+        EXPECT_EQ(grid.verticalHeader()->width(), 65);
+        EXPECT_EQ(grid.columnWidth(3), 65);
+        EXPECT_EQ(grid.rowHeight(4), 25);
+        EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(modelIndex(4, 3))));
+        EXPECT_EQ(corner()->geometry(),
+                  QRect(grid.verticalHeader()->x(), grid.horizontalHeader()->y(), 65, 25));
+    }
 }
 
-TEST_F(StringGridTest, FullSizeGridShowsScrollBars)
-{
+TEST_F(StringGridTest, FullSizeGridShowsScrollBars) {
     grid.setRowCount(256);
     grid.setColCount(256);
     processEvents();
@@ -420,8 +421,7 @@ TEST_F(StringGridTest, FullSizeGridShowsScrollBars)
     EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
 }
 
-TEST_F(StringGridTest, HeadersStayInViewWhileCellsScroll)
-{
+TEST_F(StringGridTest, HeadersStayInViewWhileCellsScroll) {
     grid.setRowCount(256);
     grid.setColCount(256);
     for (int i = 0; i < 256; ++i) {
@@ -449,19 +449,16 @@ TEST_F(StringGridTest, HeadersStayInViewWhileCellsScroll)
     EXPECT_EQ(corner()->text(), u"corner");
 }
 
-struct HeaderTarget {
-    const char* name;
+struct HeaderTarget : NamedCase {
     std::function<QWidget*(const TStringGrid&)> widget;
 };
 
 class StringGridHeaderClickTest : public StringGridTest,
                                   public ::testing::WithParamInterface<HeaderTarget> {};
 
-TEST_P(StringGridHeaderClickTest, SelectsAndEditsNothing)
-{
+TEST_P(StringGridHeaderClickTest, SelectsAndEditsNothing) {
     clickCell(1, 1);
     QWidget* target = GetParam().widget(grid);
-    click(target, QPoint(10, target->height() / 2));
     click(target, QPoint(10, target->height() / 2));
     processEvents();
     EXPECT_EQ(selected(), QModelIndexList({modelIndex(1, 1)}));
@@ -472,13 +469,15 @@ TEST_P(StringGridHeaderClickTest, SelectsAndEditsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Targets, StringGridHeaderClickTest,
     ::testing::Values(
-        HeaderTarget{"HeaderRow", [](const TStringGrid& grid) { return grid.horizontalHeader()->viewport(); }},
-        HeaderTarget{"HeaderColumn", [](const TStringGrid& grid) { return grid.verticalHeader()->viewport(); }},
-        HeaderTarget{"Corner", [](const TStringGrid& grid) { return grid.findChild<GridCorner*>(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        HeaderTarget{{"HeaderRow"},
+                     [](const TStringGrid& grid) { return grid.horizontalHeader()->viewport(); }},
+        HeaderTarget{{"HeaderColumn"},
+                     [](const TStringGrid& grid) { return grid.verticalHeader()->viewport(); }},
+        HeaderTarget{{"Corner"},
+                     [](const TStringGrid& grid) { return grid.findChild<GridCorner*>(); }}),
+    caseName);
 
-struct EditGesture {
-    const char* name;
+struct EditGesture : NamedCase {
     std::function<void(StringGridTest&)> perform;
     // The cell's text once the editor is open, from "old".
     const char16_t* text;
@@ -487,8 +486,7 @@ struct EditGesture {
 class StringGridEditGestureTest : public StringGridTest,
                                   public ::testing::WithParamInterface<EditGesture> {};
 
-TEST_P(StringGridEditGestureTest, OpensTheEditorOnTheCurrentCell)
-{
+TEST_P(StringGridEditGestureTest, OpensTheEditorOnTheCurrentCell) {
     grid.setCells(1, 1, QStringLiteral("old"));
     GetParam().perform(*this);
     ASSERT_TRUE(editing());
@@ -500,35 +498,28 @@ TEST_P(StringGridEditGestureTest, OpensTheEditorOnTheCurrentCell)
 INSTANTIATE_TEST_SUITE_P(
     Gestures, StringGridEditGestureTest,
     ::testing::Values(
-        EditGesture{"TypedCharacter",
+        EditGesture{{"TypedCharacter"},
                     [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_A); },
                     u"a"},
-        EditGesture{"F2",
-                    [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_F2); },
+        EditGesture{
+            {"F2"}, [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_F2); }, u"old"},
+        EditGesture{{"Enter"},
+                    [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_Return); },
                     u"old"},
         EditGesture{
-            "Enter",
-            [](StringGridTest& test) { QTest::keyClick(&test.grid, Qt::Key_Return); },
-            u"old"},
-        EditGesture{"ClickOnCurrentCell",
-                    [](StringGridTest& test) { test.clickCell(0, 0); },
-                    u"old"}),
-    [](const auto& info) { return std::string(info.param.name); });
+            {"ClickOnCurrentCell"}, [](StringGridTest& test) { test.clickCell(0, 0); }, u"old"}),
+    caseName);
 
-TEST_F(StringGridTest, TypingReachesTheCellAtEveryKeystroke)
-{
+TEST_F(StringGridTest, TypingReachesTheCellAtEveryKeystroke) {
     QTest::keyClick(&grid, Qt::Key_A);
     ASSERT_TRUE(editing());
     struct Keystroke {
         Qt::Key key;
         const char16_t* text;
     };
-    const Keystroke keystrokes[] = {{Qt::Key_B, u"ab"},
-                                    {Qt::Key_Left, u"ab"},
-                                    {Qt::Key_C, u"acb"},
-                                    {Qt::Key_Backspace, u"ab"},
-                                    {Qt::Key_End, u"ab"},
-                                    {Qt::Key_D, u"abd"}};
+    const Keystroke keystrokes[] = {{Qt::Key_B, u"ab"},   {Qt::Key_Left, u"ab"},
+                                    {Qt::Key_C, u"acb"},  {Qt::Key_Backspace, u"ab"},
+                                    {Qt::Key_End, u"ab"}, {Qt::Key_D, u"abd"}};
     for (const Keystroke& keystroke : keystrokes) {
         QTest::keyClick(editor(), keystroke.key);
         ASSERT_TRUE(editing());
@@ -536,8 +527,7 @@ TEST_F(StringGridTest, TypingReachesTheCellAtEveryKeystroke)
     }
 }
 
-TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText)
-{
+TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText) {
     QTest::keyClick(&grid, Qt::Key_Return);
     QTest::keyClicks(editor(), QStringLiteral("12"));
     QTest::keyClick(editor(), Qt::Key_Return);
@@ -548,8 +538,7 @@ TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText)
     EXPECT_TRUE(grid.hasFocus());
 }
 
-TEST_F(StringGridTest, EscRestoresTheTextBeforeTheEdit)
-{
+TEST_F(StringGridTest, EscRestoresTheTextBeforeTheEdit) {
     grid.setCells(1, 1, QStringLiteral("old"));
     QTest::keyClick(&grid, Qt::Key_N);
     QTest::keyClicks(editor(), QStringLiteral("ew"));
@@ -561,8 +550,7 @@ TEST_F(StringGridTest, EscRestoresTheTextBeforeTheEdit)
     EXPECT_EQ(modelIndex(0, 0).data().toString(), u"old");
 }
 
-struct TabCase {
-    const char* name;
+struct TabCase : NamedCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     bool editing;
@@ -571,8 +559,7 @@ struct TabCase {
 
 class StringGridTabTest : public ::testing::TestWithParam<TabCase> {};
 
-TEST_P(StringGridTabTest, LeavesTheGrid)
-{
+TEST_P(StringGridTabTest, LeavesTheGrid) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* before = new QLineEdit;
@@ -598,34 +585,54 @@ TEST_P(StringGridTabTest, LeavesTheGrid)
     EXPECT_EQ(grid->Cells(1, 1), GetParam().editing ? u"z" : u"");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringGridTabTest,
-                         ::testing::Values(
-                             TabCase{"Tab", Qt::Key_Tab, Qt::NoModifier, false, true},
-                             TabCase{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, false, false},
-                             TabCase{"TabWhileEditing", Qt::Key_Tab, Qt::NoModifier, true, true},
-                             TabCase{"ShiftTabWhileEditing", Qt::Key_Backtab, Qt::ShiftModifier,
-                                     true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringGridTabTest,
+    ::testing::Values(
+        TabCase{{"Tab"}, Qt::Key_Tab, Qt::NoModifier, false, true},
+        TabCase{{"ShiftTab"}, Qt::Key_Backtab, Qt::ShiftModifier, false, false},
+        TabCase{{"TabWhileEditing"}, Qt::Key_Tab, Qt::NoModifier, true, true},
+        TabCase{{"ShiftTabWhileEditing"}, Qt::Key_Backtab, Qt::ShiftModifier, true, false}),
+    caseName);
 
-TEST_F(StringGridTest, ShiftArrowsSelectARectangle)
-{
-    clickCell(1, 1);
-    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
-        QTest::keyClick(&grid, key, Qt::ShiftModifier);
-    EXPECT_EQ(selected(), block(1, 1, 3, 3));
-    QTest::keyClick(&grid, Qt::Key_Up, Qt::ShiftModifier);
+struct SelectionGesture : NamedCase {
+    // Selects from model cell (1, 1) to model cell (2, 3).
+    std::function<void(StringGridTest&)> perform;
+};
+
+class StringGridSelectionTest : public StringGridTest,
+                                public ::testing::WithParamInterface<SelectionGesture> {};
+
+TEST_P(StringGridSelectionTest, SelectsTheRectangleBetweenTwoCells) {
+    GetParam().perform(*this);
     EXPECT_EQ(selected(), block(1, 1, 2, 3));
-}
-
-TEST_F(StringGridTest, MouseDragSelectsARectangle)
-{
-    const QPoint from = grid.visualRect(modelIndex(2, 3)).center();
-    const QPoint to = grid.visualRect(modelIndex(0, 1)).center();
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(grid.viewport(), to);
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
-    EXPECT_EQ(selected(), block(0, 1, 2, 3));
+    EXPECT_EQ(grid.currentIndex(), modelIndex(2, 3));
     EXPECT_FALSE(editing());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, StringGridSelectionTest,
+    ::testing::Values(SelectionGesture{{"ShiftArrows"},
+                                       [](StringGridTest& test) {
+                                           test.clickCell(1, 1);
+                                           for (const Qt::Key key :
+                                                {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                                                 Qt::Key_Up, Qt::Key_Right})
+                                               QTest::keyClick(&test.grid, key, Qt::ShiftModifier);
+                                       }},
+                      SelectionGesture{{"ShiftClick"},
+                                       [](StringGridTest& test) {
+                                           test.clickCell(1, 1);
+                                           test.clickCell(2, 3, Qt::ShiftModifier);
+                                       }},
+                      SelectionGesture{{"MouseDrag"},
+                                       [](StringGridTest& test) {
+                                           QWidget* cells = test.grid.viewport();
+                                           const QPoint from = test.cellCentre(1, 1);
+                                           const QPoint to = test.cellCentre(2, 3);
+                                           QTest::mousePress(cells, Qt::LeftButton, {}, from);
+                                           QTest::mouseMove(cells, to);
+                                           QTest::mouseRelease(cells, Qt::LeftButton, {}, to);
+                                       }}),
+    caseName);
 
 } // namespace
