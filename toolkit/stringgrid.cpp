@@ -26,6 +26,10 @@ TStringGrid::TStringGrid(QWidget* parent)
     setItemDelegate(new GridDelegate(this));
     setModel(model_);
 
+    // Space beyond the cells, headers' included, shows the cell background, not the window's.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
