@@ -11,12 +11,7 @@ const Rows startMatrix = {{u"2"_qs, u"a"_qs, u"1"_qs, u"1"_qs},
                           {u"7"_qs, u"e"_qs, u"1"_qs, u"1"_qs}};
 
 void expectVectorView(TForm1& form) {
-    EXPECT_TRUE(form.Label4->isHidden());
-    EXPECT_TRUE(form.Edit2->isHidden());
-    EXPECT_TRUE(form.Label5->isHidden());
-    EXPECT_TRUE(form.Edit3->isHidden());
-    EXPECT_FALSE(form.Label7->isHidden());
-    EXPECT_FALSE(form.Label8->isHidden());
+    expectView(View::Vector);
     EXPECT_EQ(form.StringGrid1->ColCount(), 2);
     EXPECT_EQ(form.StringGrid1->Cells(0, 0), u"  i");
     EXPECT_EQ(form.StringGrid1->Cells(1, 0), u" A[i]");

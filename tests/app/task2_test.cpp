@@ -17,18 +17,9 @@ Rows numbers(std::initializer_list<std::initializer_list<int>> values) {
 const Rows startMatrix =
     numbers({{1, 2, 3, 4}, {10, 20, 30, 40}, {5, 5, 5, 5}, {-1, -2, -3, -4}, {7, 0, 0, 7}});
 
-void expectMatrixView(TForm1& form) {
-    EXPECT_FALSE(form.Label4->isHidden());
-    EXPECT_FALSE(form.Edit2->isHidden());
-    EXPECT_FALSE(form.Label5->isHidden());
-    EXPECT_FALSE(form.Edit3->isHidden());
-    EXPECT_TRUE(form.Label7->isHidden());
-    EXPECT_TRUE(form.Label8->isHidden());
-}
-
 // What a refused run leaves: the view switched, the headers written, nothing else changed.
 void expectRefusedAtTheStart() {
-    expectMatrixView(*Form1);
+    expectView(View::Matrix);
     EXPECT_EQ(Form1->StringGrid1->ColCount(), MatrixCols + 1);
     EXPECT_EQ(Form1->StringGrid1->Cells(0, 0), u"A[i,j]");
     EXPECT_EQ(Form1->StringGrid1->Cells(1, 0), u" 1");
@@ -41,7 +32,7 @@ TEST_F(Task2, InsertsTheSumsOfTheRowsAboveRowKBeforeIt) {
     setMatrix(startMatrix);
     click(*form().Button4);
     EXPECT_EQ(failureReports(), 0);
-    expectMatrixView(form());
+    expectView(View::Matrix);
     EXPECT_EQ(MatrixRows, 6);
     EXPECT_EQ(form().Edit1->text(), u"6");
     EXPECT_EQ(grid().RowCount(), 7);
@@ -118,7 +109,7 @@ TEST_F(Task2, AfterTask1TheFullWidthAndMatrixViewReturn) {
     setMatrix(startMatrix);
     click(*form().Button2);
     click(*form().Button4);
-    expectMatrixView(form());
+    expectView(View::Matrix);
     EXPECT_EQ(grid().ColCount(), 5);
     EXPECT_EQ(headerRow(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
     EXPECT_EQ(matrix(6, 4)[0], startMatrix[0]);

@@ -29,6 +29,16 @@ WindowFixture::~WindowFixture() {
     Form1 = nullptr;
 }
 
+void expectView(View view) {
+    const bool matrix = view == View::Matrix;
+    for (const QWidget* control :
+         {static_cast<QWidget*>(Form1->Label4), static_cast<QWidget*>(Form1->Edit2),
+          static_cast<QWidget*>(Form1->Label5), static_cast<QWidget*>(Form1->Edit3)})
+        EXPECT_EQ(!control->isHidden(), matrix) << control->objectName().toStdString();
+    EXPECT_EQ(!Form1->Label7->isHidden(), !matrix);
+    EXPECT_EQ(!Form1->Label8->isHidden(), !matrix);
+}
+
 int WindowFixture::failureReports() const {
     return static_cast<int>(
         std::count_if(reports.shown().begin(), reports.shown().end(),

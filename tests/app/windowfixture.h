@@ -13,6 +13,12 @@
 
 using Rows = std::vector<std::vector<QString>>;
 
+// The two states the tasks switch the window between.
+enum class View { Matrix, Vector };
+
+// Checks the visibility of the six controls that the tasks switch.
+void expectView(View view);
+
 // The program's window as the user gets it: created the way start-up creates it, shown and
 // active; every message box it opens is recorded and closed with Enter.
 class WindowFixture : public ::testing::Test {
