@@ -143,3 +143,19 @@ TEST_F(WindowAtStart, ResizingMovesNoControl) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowDescription, ApplyingItRunsNoHandler) {
+    MatrixRows = 0;
+    MatrixCols = 0;
+    TForm1 form; // construction alone: OnCreate is raised by the application afterwards
+    EXPECT_EQ(MatrixRows, 0);
+    EXPECT_EQ(MatrixCols, 0);
+    EXPECT_EQ(form.StringGrid1->RowCount(), 6);
+    EXPECT_EQ(form.StringGrid1->Cells(0, 0), QString());
+    EXPECT_EQ(form.StringGrid1->Cells(0, 1), QString());
+    EXPECT_EQ(form.Edit1->text(), u"5");
+}
+
+} // namespace
