@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
     desktop-file-utils appstream dpkg-dev pkg-config binutils
+    python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
 )
 
 missing=()

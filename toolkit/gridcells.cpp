@@ -12,21 +12,12 @@ qsizetype grownSize(qsizetype size, int index) {
 
 } // namespace
 
-QString GridCells::text(int col, int row) const {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
-        return {};
-    return texts_[row * cols_ + col];
-}
-
-void GridCells::setText(int col, int row, const QString& text) {
-    if (col < 0 || row < 0)
+void GridCells::setTextBeyond(int col, int row, QString text) {
+    // An empty text there reads as empty already.
+    if (col < 0 || row < 0 || text.isEmpty())
         return;
-    if (col >= cols_ || row >= rows_) {
-        if (text.isEmpty())
-            return; // reads as empty already
-        growToInclude(col, row);
-    }
-    texts_[row * cols_ + col] = text;
+    growToInclude(col, row);
+    texts_[offset(col, row)] = std::move(text);
 }
 
 void GridCells::growToInclude(int col, int row) {

@@ -3,17 +3,31 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The texts of a grid's cells by (column, row), independent of how many of them the grid
 // shows. One flat row-major block of strings, grown on demand, so a large grid costs no
 // object per cell.
 class GridCells {
 public:
     // Empty for a cell never written and for negative coordinates.
-    QString text(int col, int row) const;
-    // Negative coordinates are ignored.
-    void setText(int col, int row, const QString& text);
+    QString text(int col, int row) const {
+        return holds(col, row) ? texts_[offset(col, row)] : QString();
+    }
+    // Negative coordinates are ignored. Inline, as a grid filled cell by cell writes once a cell.
+    void setText(int col, int row, QString text) {
+        if (holds(col, row))
+            texts_[offset(col, row)] = std::move(text);
+        else
+            setTextBeyond(col, row, std::move(text));
+    }
 
 private:
+    bool holds(int col, int row) const {
+        return col >= 0 && row >= 0 && col < cols_ && row < rows_;
+    }
+    qsizetype offset(int col, int row) const { return row * cols_ + col; }
+    void setTextBeyond(int col, int row, QString text);
     void growToInclude(int col, int row);
 
     qsizetype cols_ = 0;

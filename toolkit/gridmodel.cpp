@@ -37,12 +37,10 @@ void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation) {
     }
 }
 
-void GridModel::setCell(int col, int row, const QString& text) {
-    cells_.setText(col, row, text);
+void GridModel::startBurst(int col, int row) {
     // A burst of writes (a whole grid filled at once) must not cost a signal per cell.
-    if (changed_.isNull())
-        QMetaObject::invokeMethod(this, &GridModel::notifyChangedCells, Qt::QueuedConnection);
-    changed_ |= QRect(col, row, 1, 1);
+    QMetaObject::invokeMethod(this, &GridModel::notifyChangedCells, Qt::QueuedConnection);
+    changed_ = QRect(col, row, 1, 1);
 }
 
 void GridModel::notifyChangedCells() {

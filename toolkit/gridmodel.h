@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+#include <utility>
+
 // A string grid's cells as a table: the model holds only the cells that are not fixed, model
 // (row, column) being grid cell (column + fixed columns, row + fixed rows). The fixed row and
 // column are served as header data, the corner cell through cornerTextChanged.
@@ -29,7 +32,16 @@ public:
 
     QString cell(int col, int row) const { return cells_.text(col, row); }
     // Stores at once; views hear of it once per burst of writes, when events are next processed.
-    void setCell(int col, int row, const QString& text);
+    // Inline, as a grid filled cell by cell writes once a cell.
+    void setCell(int col, int row, QString text) {
+        if (col < 0 || row < 0)
+            return; // no such cell: nothing stored, nothing to tell
+        cells_.setText(col, row, std::move(text));
+        if (changed_.isNull())
+            startBurst(col, row);
+        else
+            changed_ = spanning(changed_, col, row);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,7 +60,15 @@ private:
         int modelCount() const { return count - fixed; }
     };
 
+    // The smallest rectangle holding both `cells` and cell (col, row); cheaper than QRect's
+    // union, which a full grid of writes would pay once a cell.
+    static QRect spanning(const QRect& cells, int col, int row) {
+        return QRect(QPoint(std::min(cells.left(), col), std::min(cells.top(), row)),
+                     QPoint(std::max(cells.right(), col), std::max(cells.bottom(), row)));
+    }
+
     void resize(Axis& axis, int count, Qt::Orientation orientation);
+    void startBurst(int col, int row);
     void notifyChangedCells();
     void notifyHeader(Qt::Orientation orientation, const QRect& changed, const Axis& along);
     QModelIndex modelIndexOf(QPoint cell) const;

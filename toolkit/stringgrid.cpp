@@ -1,11 +1,14 @@
 #include "stringgrid.h"
 
+#include "gridclipboard.h"
 #include "gridcorner.h"
 #include "griddelegate.h"
 #include "gridmodel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,7 @@ void makeFixed(QHeaderView* header, int sectionSize) {
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)) {
     connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
+    connect(model_, &GridModel::cornerTextChanged, this, &TStringGrid::describeCorner);
     setItemDelegate(new GridDelegate(this));
     setModel(model_);
 
@@ -72,17 +76,25 @@ QString TStringGrid::Cells(int col, int row) const {
     return model_->cell(col, row);
 }
 
-void TStringGrid::setCells(int col, int row, const QString& text) {
-    model_->setCell(col, row, text);
+void TStringGrid::setCells(int col, int row, QString text) {
+    model_->setCell(col, row, std::move(text));
 }
 
 void TStringGrid::followShape() {
     horizontalHeader()->setVisible(FixedRows() > 0);
     verticalHeader()->setVisible(FixedCols() > 0);
     corner_->setVisible(FixedRows() > 0 && FixedCols() > 0);
+    describeCorner();
     // A reset, or a grid that had no ordinary cells, leaves no current cell.
     if (!currentIndex().isValid())
         setCurrentIndex(model_->index(0, 0));
+}
+
+void TStringGrid::describeCorner() {
+    // Qt's table interface offers the corner only as a nameless pane.
+    const QString description = corner_->isHidden() ? QString() : corner_->text();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -94,6 +106,9 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    // An open editor has the focus and so keeps its own copy and paste of the text in it.
+    if (exchangeCellsWithClipboard(*this, *event))
+        return;
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))

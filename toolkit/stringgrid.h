@@ -8,7 +8,10 @@ class GridModel;
 // A grid of texts with one fixed (header) row and column that stay in view while the other
 // cells scroll. A cell's text is kept by its (column, row) whatever the counts: lowering a
 // count hides cells, raising it shows them again, and cells beyond the counts can be written.
-// Writing a cell from code raises nothing a program can bind to.
+// Writing a cell from code raises nothing a program can bind to. Ctrl+C and Ctrl+V copy and
+// paste blocks of cells as spreadsheets do (see gridclipboard.h). To a screen reader the grid
+// is a table of its ordinary cells with the fixed row and column as their headers, and the
+// corner cell's text, while the corner is shown, is the grid's description.
 class TStringGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
@@ -28,7 +31,7 @@ public:
 
     // (column, row), both from 0.
     QString Cells(int col, int row) const;
-    void setCells(int col, int row, const QString& text);
+    void setCells(int col, int row, QString text);
 
     // The public edit(index) stays in view beside the override below.
     using QTableView::edit;
@@ -44,6 +47,7 @@ protected slots:
 private:
     // Headers, corner and current cell in line with the counts.
     void followShape();
+    void describeCorner();
 
     GridModel* model_;
     GridCorner* corner_;

@@ -1,5 +1,8 @@
 #include "strtoint.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -18,15 +21,54 @@ std::optional<int> digitValue(QChar ch, int base) {
     return value;
 }
 
-// Length of the hexadecimal prefix at position, 0 when there is none.
-qsizetype hexPrefixLength(const QString& text, qsizetype position) {
-    const QStringView rest = QStringView(text).mid(position);
-    if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X'))
+// Length of the hexadecimal prefix at the start of rest, 0 when there is none.
+qsizetype hexPrefixLength(QStringView rest) {
+    if (rest.isEmpty())
+        return 0;
+    const char16_t first = rest.front().unicode();
+    if (first == u'$' || first == u'x' || first == u'X')
         return 1;
-    if (rest.startsWith(u"0x") || rest.startsWith(u"0X"))
-        return 2;
-    return 0;
+    const bool zeroX = first == u'0' && rest.size() > 1 &&
+                       (rest[1].unicode() == u'x' || rest[1].unicode() == u'X');
+    return zeroX ? 2 : 0;
 }
+
+// Writes value in decimal, a minus sign first for negatives, so that it ends at `end`; returns
+// where it begins.
+constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
+    char16_t* first = end;
+    const bool negative = value < 0;
+    // Unsigned, so that the magnitude of the lowest value does not overflow.
+    auto magnitude =
+        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--first = u'-';
+    return first;
+}
+
+// The texts of -255 to 255, laid down at compile time: every random cell value and every row
+// and column number lies there. They are handed out as raw data, which copies share without
+// counting references, so a grid full of them costs no allocation and no atomic operation per
+// cell.
+constexpr std::int32_t sharedMagnitude = 255;
+
+struct SharedText {
+    std::array<char16_t, 4> chars;
+    qsizetype first;
+};
+
+constexpr auto sharedTexts = [] {
+    std::array<SharedText, 2 * sharedMagnitude + 1> texts{};
+    for (std::int32_t value = -sharedMagnitude; value <= sharedMagnitude; ++value) {
+        SharedText& text = texts[static_cast<std::size_t>(value + sharedMagnitude)];
+        text.first = writeDecimal(value, text.chars.data() + text.chars.size()) - text.chars.data();
+    }
+    return texts;
+}();
 
 } // namespace
 
@@ -44,7 +86,7 @@ std::int32_t StrToInt(const QString& text) {
         ++position;
     }
 
-    const qsizetype prefix = hexPrefixLength(text, position);
+    const qsizetype prefix = hexPrefixLength(QStringView(text).sliced(position));
     const int base = prefix > 0 ? 16 : 10;
     position += prefix;
 
@@ -72,5 +114,13 @@ std::int32_t StrToInt(const QString& text) {
 }
 
 QString IntToStr(std::int32_t value) {
-    return QString::number(value);
+    if (value >= -sharedMagnitude && value <= sharedMagnitude) {
+        const SharedText& text = sharedTexts[static_cast<std::size_t>(value + sharedMagnitude)];
+        return QString::fromRawData(reinterpret_cast<const QChar*>(text.chars.data() + text.first),
+                                    std::ssize(text.chars) - text.first);
+    }
+    // Ten digits and a sign hold any 32-bit value.
+    std::array<char16_t, 11> digits;
+    const char16_t* first = writeDecimal(value, digits.data() + digits.size());
+    return QString(reinterpret_cast<const QChar*>(first), digits.data() + digits.size() - first);
 }

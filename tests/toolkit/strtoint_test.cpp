@@ -63,4 +63,22 @@ TEST(IntToStr, PlainSignedDecimal) {
     EXPECT_EQ(IntToStr(INT32_MAX), u"2147483647");
 }
 
+// Small values come from a table, the rest are formatted: both sides of the seam agree.
+TEST(IntToStr, AgreesWithQtAcrossTheSmallValuesAndBeyond) {
+    for (std::int32_t value = -1000; value <= 1000; ++value)
+        ASSERT_EQ(IntToStr(value), QString::number(value)) << value;
+    for (const std::int32_t value :
+         {INT32_MIN, INT32_MIN + 1, -1000000000, 999999999, INT32_MAX - 1})
+        ASSERT_EQ(IntToStr(value), QString::number(value)) << value;
+}
+
+TEST(IntToStr, TextsStayValidAfterCopiesAndChanges) {
+    QString text = IntToStr(7);
+    QString copy = text;
+    text.append(u'0');
+    EXPECT_EQ(text, u"70");
+    EXPECT_EQ(copy, u"7");
+    EXPECT_EQ(IntToStr(7), u"7");
+}
+
 } // namespace

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Start-up and memory of the program against a minimal Qt window, from outside the program.
+
+    bench/startup.py [BUILD_DIR] [--runs N]
+
+BUILD_DIR is a build with -DMATRIX_BUILD_BENCHMARKS=ON (default: build-bench beside this
+folder). Both probes are started alternately, after a warm-up run of each, and report the time
+from just before the launch (passed on their command line, read with the same steady clock) to
+the first painted frame of their window. startup_probe runs the program's own start-up;
+minimal_window is a bare QWidget of the same size. The memory figure is the program's resident
+memory after a full 255 x 255 "Random" against its resident memory at the first frame.
+
+Runs under a private Xvfb with Qt's xcb platform when Xvfb is installed, else on the
+offscreen platform; the report says which.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+FRAME_RATIO_TARGET = 1.3
+MEMORY_TARGET_MIB = 8
+
+
+def start_xvfb():
+    """A private X server; returns (process, display) or (None, None) without Xvfb."""
+    if not shutil.which("Xvfb"):
+        return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write_end)
+    with os.fdopen(read_end) as display_number:
+        display = display_number.readline().strip()
+    if not display:
+        server.kill()
+        return None, None
+    return server, ":" + display
+
+
+def probe(executable, environment, *arguments):
+    """Runs one probe and returns what it printed as {name: number}."""
+    launched = time.monotonic_ns()
+    done = subprocess.run(
+        [str(executable), str(launched), *arguments],
+        env=environment,
+        capture_output=True,
+        text=True,
+        timeout=60,
+        check=True,
+    )
+    figures = {}
+    for line in done.stdout.splitlines():
+        name, value = line.split()
+        figures[name] = float(value)
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", nargs="?", default=Path(__file__).resolve().parent.parent / "build-bench")
+    parser.add_argument("--runs", type=int, default=15)
+    options = parser.parse_args()
+
+    programs = {
+        "program": Path(options.build) / "bench" / "startup_probe",
+        "minimal window": Path(options.build) / "bench" / "minimal_window",
+    }
+    for executable in programs.values():
+        if not executable.exists():
+            sys.exit(f"{executable} is missing: build with -DMATRIX_BUILD_BENCHMARKS=ON")
+
+    environment = dict(os.environ)
+    server, display = start_xvfb()
+    if server:
+        environment.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
+        platform = f"xcb on a private Xvfb ({display})"
+    else:
+        environment["QT_QPA_PLATFORM"] = "offscreen"
+        platform = "offscreen (no Xvfb installed)"
+
+    try:
+        for executable in programs.values():
+            probe(executable, environment)
+        first_frames = {name: [] for name in programs}
+        for _ in range(options.runs):
+            for name, executable in programs.items():
+                first_frames[name].append(probe(executable, environment)["first_frame_ms"])
+        filled = [probe(programs["program"], environment, "--fill") for _ in range(options.runs)]
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+
+    program_ms = statistics.median(first_frames["program"])
+    minimal_ms = statistics.median(first_frames["minimal window"])
+    ratio = program_ms / minimal_ms
+    start_mib = statistics.median(run["rss_start_kib"] for run in filled) / 1024
+    filled_mib = statistics.median(run["rss_filled_kib"] for run in filled) / 1024
+    growth_mib = statistics.median((run["rss_filled_kib"] - run["rss_start_kib"]) / 1024 for run in filled)
+
+    def verdict(met):
+        return "met" if met else "missed"
+
+    print(f"\nStart-up and memory: medians of {options.runs} runs each, alternated, after a warm-up;")
+    print(f"platform: {platform}.\n")
+    print("| measure | program | minimal Qt window | ratio or growth | target |")
+    print("|---|---:|---:|---:|---|")
+    print(
+        f"| exec to first frame | {program_ms:.1f} ms | {minimal_ms:.1f} ms | {ratio:.2f} x | "
+        f"<= {FRAME_RATIO_TARGET} x: {verdict(ratio <= FRAME_RATIO_TARGET)} |"
+    )
+    print(
+        f"| resident memory, first frame -> after a 255 x 255 Random | {start_mib:.1f} -> "
+        f"{filled_mib:.1f} MiB | | +{growth_mib:.1f} MiB | "
+        f"<= +{MEMORY_TARGET_MIB} MiB: {verdict(growth_mib <= MEMORY_TARGET_MIB)} |"
+    )
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,263 @@
+#include "stringgrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct NamedCase {
+    const char* name;
+};
+
+std::ostream& operator<<(std::ostream& out, const NamedCase& namedCase) {
+    return out << namedCase.name;
+}
+
+const auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+QClipboard& clipboard() {
+    return *QGuiApplication::clipboard();
+}
+
+// The grid active and focused, every cell of its first six rows and columns (headers and
+// cells beyond the counts too) holding "." or, with `labelled`, "column:row".
+class GridClipboardTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        grid.resize(353, 169);
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        clipboard().clear();
+    }
+
+    void fill(bool labelled) {
+        for (int row = 0; row < shownSize; ++row)
+            for (int col = 0; col < shownSize; ++col)
+                grid.setCells(col, row,
+                              labelled ? QStringLiteral("%1:%2").arg(col).arg(row) : u"."_qs);
+    }
+
+    // Rows 0 to 5 of the grid, their cells joined by '|'.
+    QStringList cellRows() const {
+        QStringList rows;
+        for (int row = 0; row < shownSize; ++row) {
+            QStringList cells;
+            for (int col = 0; col < shownSize; ++col)
+                cells << grid.Cells(col, row);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    QModelIndex modelIndex(int row, int col) const { return grid.model()->index(row, col); }
+    void makeCurrent(int row, int col) {
+        grid.selectionModel()->setCurrentIndex(modelIndex(row, col),
+                                               QItemSelectionModel::ClearAndSelect);
+    }
+    void select(int top, int left, int bottom, int right) {
+        grid.selectionModel()->setCurrentIndex(modelIndex(bottom, right),
+                                               QItemSelectionModel::NoUpdate);
+        grid.selectionModel()->select(
+            QItemSelection(modelIndex(top, left), modelIndex(bottom, right)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+
+    static void press(QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key, Qt::ControlModifier);
+    }
+
+    static constexpr int shownSize = 6;
+    TStringGrid grid;
+};
+
+// Drops the fixed row or column to an ordinary one, then raises the count to 5 again.
+void dropFixedRow(TStringGrid& grid) {
+    grid.setRowCount(1);
+    grid.setRowCount(5);
+}
+
+void dropFixedCol(TStringGrid& grid) {
+    grid.setColCount(1);
+    grid.setColCount(5);
+}
+
+struct CopyCase : NamedCase {
+    std::function<void(GridClipboardTest&)> select;
+    const char16_t* text;
+};
+
+class GridCopyTest : public GridClipboardTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(GridCopyTest, PutsTheSelectedCellsOnTheClipboardAsTabSeparatedLines) {
+    GetParam().select(*this);
+    fill(true);
+    grid.setCells(3, 2, QString());
+    const QStringList before = cellRows();
+
+    press(&grid, Qt::Key_C);
+
+    EXPECT_EQ(clipboard().text(), GetParam().text);
+    EXPECT_EQ(cellRows(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, GridCopyTest,
+    ::testing::Values(CopyCase{{"Block"},
+                               [](GridClipboardTest& test) { test.select(0, 1, 1, 3); },
+                               u"2:1\t3:1\t4:1\n2:2\t\t4:2"},
+                      CopyCase{{"CurrentCellOnly"},
+                               [](GridClipboardTest& test) { test.makeCurrent(3, 2); },
+                               u"3:4"},
+                      CopyCase{{"NothingSelectedTakesTheCurrentCell"},
+                               [](GridClipboardTest& test) {
+                                   test.makeCurrent(2, 1);
+                                   test.grid.clearSelection();
+                               },
+                               u"2:3"},
+                      CopyCase{{"FormerHeaderRow"},
+                               [](GridClipboardTest& test) {
+                                   dropFixedRow(test.grid);
+                                   test.select(0, 0, 1, 1);
+                               },
+                               u"1:0\t2:0\n1:1\t2:1"}),
+    caseName);
+
+struct PasteCase : NamedCase {
+    std::function<void(TStringGrid&)> shape;
+    // The model cell pasted at, (row, column).
+    QPoint current;
+    const char16_t* text;
+    QStringList rows;
+};
+
+class GridPasteTest : public GridClipboardTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(GridPasteTest, WritesTheOrdinaryCellsFromTheCurrentOne) {
+    const PasteCase& paste = GetParam();
+    if (paste.shape)
+        paste.shape(grid);
+    fill(false);
+    makeCurrent(paste.current.x(), paste.current.y());
+    clipboard().setText(QString::fromUtf16(paste.text));
+
+    press(&grid, Qt::Key_V);
+
+    EXPECT_EQ(cellRows(), paste.rows);
+    EXPECT_EQ(grid.currentIndex(), modelIndex(paste.current.x(), paste.current.y()));
+}
+
+const QString untouched = u".|.|.|.|.|."_qs;
+const QString lineA = u".|a|b|.|.|."_qs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GridPasteTest,
+    ::testing::Values(
+        PasteCase{
+            {"FromTheCurrentCell"},
+            nullptr,
+            {1, 1},
+            u"a\tb\nc\td",
+            {untouched, untouched, u".|.|a|b|.|."_qs, u".|.|c|d|.|."_qs, untouched, untouched}},
+        PasteCase{{"CrLfLinesAndALastLineBreak"},
+                  nullptr,
+                  {0, 0},
+                  u"a\tb\r\nc\td\r\n",
+                  {untouched, lineA, u".|c|d|.|.|."_qs, untouched, untouched, untouched}},
+        PasteCase{
+            {"ClippedAtTheLastRowAndColumn"},
+            nullptr,
+            {2, 2},
+            u"a\tb\tc\nd\te\tf\ng\th\ti\n",
+            {untouched, untouched, untouched, u".|.|.|a|b|."_qs, u".|.|.|d|e|."_qs, untouched}},
+        PasteCase{{"RaggedAndEmptyLines"},
+                  nullptr,
+                  {0, 0},
+                  u"a\tb\n\nc\td\te\tf\tg",
+                  {untouched, lineA, u".||.|.|.|."_qs, u".|c|d|e|f|."_qs, untouched, untouched}},
+        PasteCase{{"EmptyClipboardPastesNothing"},
+                  nullptr,
+                  {0, 0},
+                  u"",
+                  {untouched, untouched, untouched, untouched, untouched, untouched}},
+        PasteCase{{"IntoTheFormerHeaderRowButNotTheHeaderColumn"},
+                  dropFixedRow,
+                  {0, 0},
+                  u"a\tb\nc\td",
+                  {lineA, u".|c|d|.|.|."_qs, untouched, untouched, untouched, untouched}},
+        PasteCase{
+            {"IntoTheFormerHeaderColumnButNotTheHeaderRow"},
+            dropFixedCol,
+            {0, 0},
+            u"a\tb\nc\td",
+            {untouched, u"a|b|.|.|.|."_qs, u"c|d|.|.|.|."_qs, untouched, untouched, untouched}}),
+    caseName);
+
+// Names every signal that the grid, its model or its selection model emits.
+class SignalLog : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SignalLog(const QList<QObject*>& senders) {
+        const QMetaMethod heard = metaObject()->method(metaObject()->indexOfSlot("heard()"));
+        for (QObject* sender : senders)
+            for (int i = 0; i < sender->metaObject()->methodCount(); ++i)
+                if (const QMetaMethod signal = sender->metaObject()->method(i);
+                    signal.methodType() == QMetaMethod::Signal &&
+                    !(signal.attributes() & QMetaMethod::Cloned)) // once, not per default argument
+                    connect(sender, signal, this, heard);
+    }
+
+    QStringList names;
+
+private slots:
+    void heard() {
+        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
+};
+
+TEST_F(GridClipboardTest, PastingEmitsNothingButTheChangedCells) {
+    const SignalLog log({&grid, grid.model(), grid.selectionModel()});
+    clipboard().setText(u"a\tb\nc\td"_qs);
+
+    press(&grid, Qt::Key_V);
+    QCoreApplication::processEvents();
+
+    QStringList others = log.names;
+    others.removeAll(u"dataChanged"_qs);
+    EXPECT_TRUE(others.isEmpty()) << others.join(u' ').toStdString();
+    EXPECT_TRUE(log.names.contains(u"dataChanged"_qs));
+}
+
+TEST_F(GridClipboardTest, AnOpenEditorKeepsItsOwnCopyAndPaste) {
+    grid.setCells(2, 1, u"right"_qs);
+    QTest::keyClick(&grid, Qt::Key_A);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u"bc"_qs);
+    press(editor, Qt::Key_A); // select all
+
+    press(editor, Qt::Key_C);
+    EXPECT_EQ(clipboard().text(), u"abc");
+
+    clipboard().setText(u"x\ty"_qs);
+    press(editor, Qt::Key_V);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_TRUE(editor->text().startsWith(u'x')) << editor->text().toStdString();
+    EXPECT_EQ(grid.Cells(1, 1), editor->text());
+    EXPECT_EQ(grid.Cells(2, 1), u"right");
+}
+
+} // namespace
+
+#include "gridclipboard_test.moc"
