@@ -14,7 +14,8 @@ void GridCorner::paintEvent(QPaintEvent*) {
     QStyleOptionHeader option;
     option.initFrom(this);
     option.state |= QStyle::State_Raised;
-    option.position = QStyleOptionHeader::OnlyOneSection;
+    // The first of a row of sections, so the style draws its line towards the next one.
+    option.position = QStyleOptionHeader::Beginning;
     option.text = text_;
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QStylePainter painter(this);
