@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
-    desktop-file-utils appstream dpkg-dev pkg-config binutils
+    desktop-file-utils appstream dpkg-dev pkg-config binutils file
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
 )
 
