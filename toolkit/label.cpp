@@ -14,10 +14,6 @@ void TLabel::setFontHeight(int height) {
     applyFontHeight(*this, height);
 }
 
-QString TLabel::Caption() const {
-    return text();
-}
-
 void TLabel::setCaption(const QString& caption) {
     setText(caption);
     if (wordWrap())

@@ -15,6 +15,5 @@ public:
     int FontHeight() const;
     void setFontHeight(int height);
 
-    QString Caption() const;
     void setCaption(const QString& caption);
 };
