@@ -3,13 +3,14 @@
 #   ./test.sh              the release build, in build/
 #   ./test.sh --sanitize   the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                          in build-sanitize/
+# Either way a compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 if [ "${1:-}" = --sanitize ]; then
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    scripts/build.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Debug \
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
         "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"
@@ -18,7 +19,8 @@ if [ "${1:-}" = --sanitize ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     build=build-sanitize
 else
-    scripts/build.sh build
+    # The benchmarks are built, not run, so that they keep building.
+    scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DMATRIX_BUILD_BENCHMARKS=ON
     build=build
 fi
 

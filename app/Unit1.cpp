@@ -1,8 +1,9 @@
 #include "Unit1.h"
 
-#include "messages.h"
-#include "random.h"
-#include "strtoint.h"
+#include "toolkit/messages.h"
+#include "toolkit/random.h"
+#include "toolkit/strtoint.h"
+#include "ui_Unit1.h"
 #include "velmora.h"
 
 #include <limits>
@@ -49,10 +50,47 @@ void SizeMatrix(Matrica& matrix, std::uint8_t rows, std::uint8_t cols) {
         matrix[row].SetLength(cols);
 }
 
+// The two states the tasks switch the window between: which controls show, the grid's width and
+// the captions over its header column and first matrix column.
+enum class View { Matrix, Vector };
+
+void ShowView(Ui::TForm1& ui, View view) {
+    const bool matrix = view == View::Matrix;
+    ui.Label4->setVisible(matrix);
+    ui.Edit2->setVisible(matrix);
+    ui.Label5->setVisible(matrix);
+    ui.Edit3->setVisible(matrix);
+    ui.Label7->setVisible(!matrix);
+    ui.Label8->setVisible(!matrix);
+
+    ui.StringGrid1->setColCount(matrix ? MatrixCols + 1 : 2);
+    ui.StringGrid1->setCells(0, 0, matrix ? QStringLiteral("A[i,j]") : QStringLiteral("  i"));
+    ui.StringGrid1->setCells(1, 0, matrix ? QStringLiteral(" 1") : QStringLiteral(" A[i]"));
+}
+
+// Matrix element (i, j), both from 1, is cell (j, i); rows top to bottom, each left to right.
+Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols) {
+    Matrica matrix;
+    SizeMatrix(matrix, rows, cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            matrix[r - 1][c - 1] = StrToInt(grid.Cells(c, r));
+    return matrix;
+}
+
+// Every element the matrix holds, each into its cell.
+void WriteMatrix(TStringGrid& grid, const Matrica& matrix) {
+    for (std::intptr_t i = 1; i <= matrix.Length(); ++i) {
+        const Vektor& row = matrix[i - 1];
+        for (std::intptr_t j = 1; j <= row.Length(); ++j)
+            grid.setCells(static_cast<int>(j), static_cast<int>(i), IntToStr(row[j - 1]));
+    }
+}
+
 } // namespace
 
 void SetupGrid(std::uint8_t rows, std::uint8_t cols) {
-    TStringGrid* grid = Form1->StringGrid1;
+    TStringGrid* grid = Form1->ui->StringGrid1;
     grid->setRowCount(rows + 1);
     grid->setColCount(cols + 1);
     for (int i = 1; i <= rows; ++i)
@@ -61,23 +99,25 @@ void SetupGrid(std::uint8_t rows, std::uint8_t cols) {
         grid->setCells(j, 0, IntToStr(j));
 }
 
-TForm1::TForm1() {
-    setupUi(this);
+TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(TObject*) {
     reportingFailure([this] {
         Randomize();
-        StringGrid1->setCells(0, 0, QStringLiteral("A[i,j]"));
-        TakeCounts(Edit1->text(), Edit2->text());
+        ui->StringGrid1->setCells(0, 0, QStringLiteral("A[i,j]"));
+        TakeCounts(ui->Edit1->text(), ui->Edit2->text());
     });
 }
 
 void TForm1::Edit1Change(TObject*) {
     reportingFailure([this] {
-        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+        if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty())
             return;
-        TakeCounts(Edit1->text(), Edit2->text());
+        TakeCounts(ui->Edit1->text(), ui->Edit2->text());
     });
 }
 
@@ -86,7 +126,7 @@ void TForm1::Button1Click(TObject*) {
     for (int r = 1; r <= rows; ++r) {
         const std::uint8_t cols = MatrixCols;
         for (int c = 1; c <= cols; ++c)
-            StringGrid1->setCells(c, r, IntToStr(Random(100) - 50));
+            ui->StringGrid1->setCells(c, r, IntToStr(Random(100) - 50));
     }
 }
 
@@ -96,61 +136,34 @@ void TForm1::Button3Click(TObject*) {
 
 void TForm1::Button2Click(TObject*) {
     reportingFailure([this] {
-        Label4->setVisible(false);
-        Edit2->setVisible(false);
-        Label5->setVisible(false);
-        Edit3->setVisible(false);
-        Label7->setVisible(true);
-        Label8->setVisible(true);
-
-        StringGrid1->setColCount(2);
-        StringGrid1->setCells(0, 0, QStringLiteral("  i"));
-        StringGrid1->setCells(1, 0, QStringLiteral(" A[i]"));
+        ShowView(*ui, View::Vector);
 
         Vektor vector;
         vector.SetLength(MatrixRows);
         for (int i = 1; i <= MatrixRows; ++i)
-            vector[i - 1] = StrToInt(StringGrid1->Cells(1, i));
+            vector[i - 1] = StrToInt(ui->StringGrid1->Cells(1, i));
 
-        Label8->setCaption(IntToStr(Count_Chet(vector.Data())));
+        ui->Label8->setCaption(IntToStr(Count_Chet(vector.Data())));
     });
 }
 
 void TForm1::Button4Click(TObject*) {
     reportingFailure([this] {
-        Label4->setVisible(true);
-        Edit2->setVisible(true);
-        Label5->setVisible(true);
-        Edit3->setVisible(true);
-        Label7->setVisible(false);
-        Label8->setVisible(false);
-
-        StringGrid1->setColCount(MatrixCols + 1);
-        StringGrid1->setCells(0, 0, QStringLiteral("A[i,j]"));
-        StringGrid1->setCells(1, 0, QStringLiteral(" 1"));
-
-        const std::uint8_t k = ByteFromText(Edit3->text());
-
-        Matrica matrix;
-        SizeMatrix(matrix, MatrixRows, MatrixCols);
-        for (int r = 1; r <= MatrixRows; ++r)
-            for (int c = 1; c <= MatrixCols; ++c)
-                matrix[r - 1][c - 1] = StrToInt(StringGrid1->Cells(c, r));
+        ShowView(*ui, View::Matrix);
+        const std::uint8_t k = ByteFromText(ui->Edit3->text());
+        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols);
 
         // 255 rows is the most the counts hold; growing further would wrap to an empty matrix.
         if (MatrixRows == std::numeric_limits<std::uint8_t>::max())
             throw std::overflow_error("the matrix has the most rows it can have");
         ++MatrixRows;
         // Runs Edit1Change inside the assignment when the text differs.
-        Edit1->setText(IntToStr(MatrixRows));
+        ui->Edit1->setText(IntToStr(MatrixRows));
         SetupGrid(MatrixRows, MatrixCols);
 
         SizeMatrix(matrix, MatrixRows, MatrixCols);
         // The library works on the variable itself: a matrix variable is its outer pointer.
         Sum_Col(k, reinterpret_cast<VelmoraMatrix*>(matrix.Address()));
-
-        for (int i = 1; i <= MatrixRows; ++i)
-            for (int j = 1; j <= MatrixCols; ++j)
-                StringGrid1->setCells(j, i, IntToStr(matrix[i - 1][j - 1]));
+        WriteMatrix(*ui->StringGrid1, matrix);
     });
 }

@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "application.h"
+#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

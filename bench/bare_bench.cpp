@@ -4,7 +4,7 @@
 #include "barework.h"
 #include "manualtime.h"
 #include "scenario.h"
-#include "strtoint.h"
+#include "toolkit/strtoint.h"
 
 #include <QString>
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,13 +31,11 @@ void randomFill(benchmark::State& state) {
         timeStep(state, [&cells] { cells.fillRandom(largestCount, largestCount); });
 }
 
-void rowsByKeystroke(benchmark::State& state) {
+void rowsByKeystroke(benchmark::State& state, const Keystroke& keystroke) {
     BareCells cells;
+    const QString rowsText = QString::fromLatin1(keystroke.textAfter);
     for (auto _ : state)
-        timeStep(state, [&cells] {
-            for (const Keystroke& keystroke : rowsUpAndBack)
-                takeCounts(cells, QString::fromLatin1(keystroke.textAfter));
-        });
+        timeStep(state, [&cells, &rowsText] { takeCounts(cells, rowsText); });
 }
 
 void task1(benchmark::State& state) {
@@ -75,11 +74,15 @@ void task2(benchmark::State& state) {
         });
 }
 
-[[maybe_unused]] const bool registered = registerSteps({
-    {"Random/bare", randomFill},
-    {"Rows 5-255-5 by key/bare", rowsByKeystroke},
-    {"Task 1/bare", task1},
-    {"Task 2/bare", task2},
-});
+bool registerAll() {
+    registerCases(rowsUpAndBack, "bare", rowsByKeystroke);
+    return registerSteps({
+        {"Random/bare", randomFill},
+        {"Task 1/bare", task1},
+        {"Task 2/bare", task2},
+    });
+}
+
+[[maybe_unused]] const bool registered = registerAll();
 
 } // namespace

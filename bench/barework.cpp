@@ -1,7 +1,7 @@
 #include "barework.h"
 
-#include "random.h"
-#include "strtoint.h"
+#include "toolkit/random.h"
+#include "toolkit/strtoint.h"
 
 #include <cstddef>
 

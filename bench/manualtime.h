@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,14 +18,27 @@ template <class Step> void timeStep(benchmark::State& state, Step&& step) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-using StepBenchmark = void (*)(benchmark::State&);
+using StepBenchmark = std::function<void(benchmark::State&)>;
 
-// Registers benchmarks that time their steps with timeStep, reported in milliseconds. Names
-// are "what/role", the role being action, bare or peer, for SummaryReporter.
+// Registers a benchmark that times its steps with timeStep, reported in milliseconds. Names
+// are "what/role", the role being action, bare or peer, for bench/table.py.
+inline void registerStep(const std::string& name, StepBenchmark benchmark) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(benchmark))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// One benchmark "case.name/role" for each case of a table, running `benchmark` on it.
+template <class Case, std::size_t count>
+void registerCases(const std::array<Case, count>& cases, const std::string& role,
+                   void (*benchmark)(benchmark::State&, const Case&)) {
+    for (const Case& each : cases)
+        registerStep(std::string(each.name) + "/" + role,
+                     [&each, benchmark](benchmark::State& state) { benchmark(state, each); });
+}
+
 inline bool registerSteps(std::initializer_list<std::pair<std::string, StepBenchmark>> steps) {
     for (const auto& [name, benchmark] : steps)
-        benchmark::RegisterBenchmark(name.c_str(), benchmark)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        registerStep(name, benchmark);
     return true;
 }

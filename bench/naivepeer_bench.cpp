@@ -1,13 +1,15 @@
 // "Random" as a typical Qt program would do it: a QTableWidget of the grid's counts, one
 // QTableWidgetItem per cell. It stands in the grid's place in the program's window, so that
-// both fills are painted with the same window around them.
+// both are painted with the same window around them; painting its cells in view is the
+// baseline for painting the grid's.
 
-#include "Unit1.h"
 #include "manualtime.h"
-#include "random.h"
 #include "scenario.h"
 #include "settle.h"
-#include "strtoint.h"
+#include "toolkit/random.h"
+#include "toolkit/stringgrid.h"
+#include "toolkit/strtoint.h"
+#include "windowcontrols.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -21,22 +23,28 @@ namespace {
 class TableInGridsPlace {
 public:
     TableInGridsPlace() : table_(largestCount, largestCount, Form1) {
-        TStringGrid& grid = *Form1->StringGrid1;
+        TStringGrid& grid = control<TStringGrid>("StringGrid1");
         table_.setGeometry(grid.geometry());
         table_.horizontalHeader()->setDefaultSectionSize(
             grid.horizontalHeader()->defaultSectionSize());
         table_.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
         grid.hide();
         table_.show();
-        settle(*Form1);
+        settle();
     }
     ~TableInGridsPlace() {
-        Form1->StringGrid1->show();
-        settle(*Form1);
+        table_.hide();
+        control<TStringGrid>("StringGrid1").show();
+        settle();
     }
     TableInGridsPlace(const TableInGridsPlace&) = delete;
     TableInGridsPlace& operator=(const TableInGridsPlace&) = delete;
 
+    void fillRandom() {
+        for (int row = 0; row < largestCount; ++row)
+            for (int col = 0; col < largestCount; ++col)
+                table_.setItem(row, col, new QTableWidgetItem(IntToStr(Random(100) - 50)));
+    }
     QTableWidget& table() { return table_; }
 
 private:
@@ -45,16 +53,28 @@ private:
 
 void randomFill(benchmark::State& state) {
     TableInGridsPlace peer;
-    QTableWidget& table = peer.table();
     for (auto _ : state)
-        timeStep(state, [&table] {
-            for (int row = 0; row < largestCount; ++row)
-                for (int col = 0; col < largestCount; ++col)
-                    table.setItem(row, col, new QTableWidgetItem(IntToStr(Random(100) - 50)));
-            settle(*Form1);
+        timeStep(state, [&peer] {
+            peer.fillRandom();
+            settle();
         });
 }
 
-[[maybe_unused]] const bool registered = registerSteps({{"Random/peer", randomFill}});
+void paintCells(benchmark::State& state) {
+    TableInGridsPlace peer;
+    peer.fillRandom();
+    settle();
+    QWidget& cellsInView = *peer.table().viewport();
+    for (auto _ : state)
+        timeStep(state, [&cellsInView] {
+            cellsInView.update();
+            settle();
+        });
+}
+
+[[maybe_unused]] const bool registered = registerSteps({
+    {"Random/peer", randomFill},
+    {"Paint cells/peer", paintCells},
+});
 
 } // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them, on demand (they are not part of the tests):
-# the window's actions at 255 x 255 beside their bare work and a plain QTableWidget, then
-# start-up and memory (startup.py). Prints the tables for the README and the machine they ran on.
+# the window's actions at 255 x 255, each frame as Qt paints it, beside their baselines (bare
+# work, painting the cells in view, a plain QTableWidget), then start-up and memory beside a
+# comparable Qt window (startup.py). Ends with the table of targets (table.py) and the machine.
 # Repetitions run interleaved, so that an action and the figures it is measured against see the
 # same machine even when its load drifts; each figure is a median.
-#   bench/run.sh [Google Benchmark options...]    e.g. --benchmark_filter=Random
+#   bench/run.sh [Google Benchmark options...]    e.g. --benchmark_repetitions=20
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
@@ -20,5 +21,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/matrix_bench" \
 python3 "$root/bench/startup.py" "$build"
 
 echo
-echo "Machine: $(nproc) CPUs"
+python3 "$root/bench/table.py" "$build"
+echo
+echo "Machine: $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 lscpu | head

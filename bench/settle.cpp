@@ -2,34 +2,42 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+
+#include <utility>
 
 namespace {
 
-// Holds back the window's own paint requests while posted events are delivered: the repaint
-// that follows paints all of it, and a second, partial paint would be counted twice.
-class PaintRequestHold : public QObject {
+// Counts every event the application delivers while it lives.
+class DeliveryCount : public QObject {
 public:
-    explicit PaintRequestHold(const QWidget& window) : window_(window) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~PaintRequestHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    DeliveryCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeliveryCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    DeliveryCount(const DeliveryCount&) = delete;
+    DeliveryCount& operator=(const DeliveryCount&) = delete;
+
+    int take() { return std::exchange(count_, 0); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return watched == &window_ && event->type() == QEvent::UpdateRequest;
+    bool eventFilter(QObject*, QEvent*) override {
+        ++count_;
+        return false;
     }
 
 private:
-    const QWidget& window_;
+    int count_ = 0;
 };
+
+// A pass can post work for the next (a layout's update request); a repeating zero-delay timer
+// would never let the passes end, so they are capped.
+constexpr int mostPasses = 100;
 
 } // namespace
 
-void settle(QWidget& window) {
-    {
-        const PaintRequestHold hold(window);
+void settle() {
+    DeliveryCount delivered;
+    for (int pass = 0; pass < mostPasses; ++pass) {
         QCoreApplication::processEvents();
+        if (delivered.take() == 0)
+            return;
     }
-    window.repaint();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-class QWidget;
-
-// Brings a window up to date with what was just done to it and paints it, as one frame: the
-// posted notifications (the grid's one dataChanged per burst of writes, the views' delayed
-// layouts) are delivered, then the whole window is painted at once, so painting is part of
-// every figure, and only once.
-void settle(QWidget& window);
+// Finishes the frame an action causes, as the event loop does before the user sees it: posted
+// events (the grid's notifications), zero-delay timers (the views' delayed layouts) and the
+// paint of what they marked dirty, pass after pass until a pass delivers nothing. Nothing is
+// painted that Qt did not mark dirty.
+void settle();

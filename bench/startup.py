@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Start-up and memory of the program against a minimal Qt window, from outside the program.
+"""Start-up and memory of the program against a comparable Qt window, from outside the program.
 
     bench/startup.py [BUILD_DIR] [--runs N]
 
@@ -7,14 +7,16 @@ BUILD_DIR is a build with -DMATRIX_BUILD_BENCHMARKS=ON (default: build-bench bes
 folder). Both probes are started alternately, after a warm-up run of each, and report the time
 from just before the launch (passed on their command line, read with the same steady clock) to
 the first painted frame of their window. startup_probe runs the program's own start-up;
-minimal_window is a bare QWidget of the same size. The memory figure is the program's resident
-memory after a full 255 x 255 "Random" against its resident memory at the first frame.
+comparable_window is a QMainWindow of the same size with a 6 x 6 QTableWidget and four buttons.
+The memory figures are the program's resident memory at the first frame and after a full
+255 x 255 "Random". Medians go to BUILD_DIR/startup.json for bench/table.py.
 
 Runs under a private Xvfb with Qt's xcb platform when Xvfb is installed, else on the
-offscreen platform; the report says which.
+offscreen platform; the figures say which.
 """
 
 import argparse
+import json
 import os
 import shutil
 import statistics
@@ -22,10 +24,6 @@ import subprocess
 import sys
 import time
 from pathlib import Path
-
-FRAME_RATIO_TARGET = 1.3
-MEMORY_TARGET_MIB = 8
-
 
 def start_xvfb():
     """A private X server; returns (process, display) or (None, None) without Xvfb."""
@@ -68,12 +66,12 @@ def probe(executable, environment, *arguments):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default=Path(__file__).resolve().parent.parent / "build-bench")
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=31)
     options = parser.parse_args()
 
     programs = {
         "program": Path(options.build) / "bench" / "startup_probe",
-        "minimal window": Path(options.build) / "bench" / "minimal_window",
+        "comparable window": Path(options.build) / "bench" / "comparable_window",
     }
     for executable in programs.values():
         if not executable.exists():
@@ -101,29 +99,20 @@ def main():
             server.terminate()
             server.wait()
 
-    program_ms = statistics.median(first_frames["program"])
-    minimal_ms = statistics.median(first_frames["minimal window"])
-    ratio = program_ms / minimal_ms
-    start_mib = statistics.median(run["rss_start_kib"] for run in filled) / 1024
-    filled_mib = statistics.median(run["rss_filled_kib"] for run in filled) / 1024
-    growth_mib = statistics.median((run["rss_filled_kib"] - run["rss_start_kib"]) / 1024 for run in filled)
-
-    def verdict(met):
-        return "met" if met else "missed"
-
-    print(f"\nStart-up and memory: medians of {options.runs} runs each, alternated, after a warm-up;")
-    print(f"platform: {platform}.\n")
-    print("| measure | program | minimal Qt window | ratio or growth | target |")
-    print("|---|---:|---:|---:|---|")
-    print(
-        f"| exec to first frame | {program_ms:.1f} ms | {minimal_ms:.1f} ms | {ratio:.2f} x | "
-        f"<= {FRAME_RATIO_TARGET} x: {verdict(ratio <= FRAME_RATIO_TARGET)} |"
-    )
-    print(
-        f"| resident memory, first frame -> after a 255 x 255 Random | {start_mib:.1f} -> "
-        f"{filled_mib:.1f} MiB | | +{growth_mib:.1f} MiB | "
-        f"<= +{MEMORY_TARGET_MIB} MiB: {verdict(growth_mib <= MEMORY_TARGET_MIB)} |"
-    )
+    figures = {
+        "platform": platform,
+        "runs": options.runs,
+        "program_first_frame_ms": statistics.median(first_frames["program"]),
+        "comparable_first_frame_ms": statistics.median(first_frames["comparable window"]),
+        "rss_start_mib": statistics.median(run["rss_start_kib"] for run in filled) / 1024,
+        "rss_filled_mib": statistics.median(run["rss_filled_kib"] for run in filled) / 1024,
+        "rss_growth_mib": statistics.median(
+            (run["rss_filled_kib"] - run["rss_start_kib"]) / 1024 for run in filled
+        ),
+    }
+    out = Path(options.build) / "startup.json"
+    out.write_text(json.dumps(figures, indent=2) + "\n")
+    print(json.dumps(figures, indent=2))
 
 
 if __name__ == "__main__":

@@ -5,10 +5,13 @@
 // LAUNCH_NS is the launcher's steady clock just before it started the process.
 
 #include "Unit1.h"
-#include "application.h"
 #include "firstpaint.h"
 #include "processfigures.h"
 #include "settle.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "windowcontrols.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +21,10 @@
 namespace {
 
 void fillLargestMatrix() {
-    Form1->Edit2->setText(QStringLiteral("255"));
-    Form1->Edit1->setText(QStringLiteral("255"));
-    Form1->Button1->click();
-    settle(*Form1);
+    control<TEdit>("Edit2").setText(QStringLiteral("255"));
+    control<TEdit>("Edit1").setText(QStringLiteral("255"));
+    control<TButton>("Button1").click();
+    settle();
 }
 
 } // namespace

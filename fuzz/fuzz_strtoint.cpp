@@ -6,7 +6,7 @@
 // pairs, so that every code unit (other digits, other spaces, lone surrogates) reaches
 // StrToInt unchanged.
 
-#include "strtoint.h"
+#include "toolkit/strtoint.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-// Sum_Col and Count_Chet of the real Velmora library against references written from the
-// rules in velmora.h, on arrays in the library's layout: any shape up to 255 rows (null and
+// Sum_Col, Try_Sum_Col and Count_Chet of the real Velmora library against references written from
+// the rules in velmora.h, on arrays in the library's layout: any shape up to 255 rows (null and
 // zero-length rows and matrices, ragged rows), any k, any values.
 //
 // Input, read front to back by FuzzedDataProvider: the matrix's kind, its row count, the
@@ -214,6 +214,41 @@ MatrixKind matrixKindFrom(FuzzedDataProvider& input) {
     }
 }
 
+// The caller's matrix variable with its rows, each block with a reference count of its own.
+struct CallerMatrix {
+    CallerMatrix(MatrixKind kind, const Rows& rows, ValueSource& source) : kind(kind) {
+        for (const Row& row : rows)
+            rowPointers.push_back(row ? arena.make(source.referenceCount(), *row) : nullptr);
+        if (kind == MatrixKind::zeroRows || kind == MatrixKind::rows)
+            variable = arena.make(source.referenceCount(), rowPointers);
+        made = variable;
+    }
+
+    VelmoraMatrix* address() { return kind == MatrixKind::nullAddress ? nullptr : &variable; }
+
+    MatrixKind kind;
+    Arena arena;
+    std::vector<VelmoraVector> rowPointers;
+    VelmoraMatrix variable = nullptr;
+    VelmoraMatrix made = nullptr;
+};
+
+// After a call of function: the variable, the headers and the row pointers as made, the rows
+// holding expected.
+void requireHolds(const CallerMatrix& matrix, const Rows& expected, const char* function) {
+    const auto requireOf = [function](bool holds, const char* what) {
+        if (!holds)
+            std::fprintf(stderr, "%s ", function);
+        require(holds, what);
+    };
+    requireOf(matrix.variable == matrix.made, "changed the caller's variable");
+    requireOf(matrix.arena.headersIntact(), "changed a header");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        requireOf(matrix.variable[i] == matrix.rowPointers[i], "changed a row pointer");
+        requireOf(rowHolds(matrix.rowPointers[i], expected[i]), "left another value");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -226,37 +261,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 ? input.ConsumeIntegral<std::uint32_t>()
                                 : input.ConsumeIntegralInRange<std::uint32_t>(0, rowCount + 2);
 
-    Arena arena;
-    std::vector<VelmoraVector> rowPointers;
-    for (const Row& row : rows)
-        rowPointers.push_back(row ? arena.make(source.referenceCount(), *row) : nullptr);
-    VelmoraMatrix matrix = kind == MatrixKind::zeroRows || kind == MatrixKind::rows
-                               ? arena.make(source.referenceCount(), rowPointers)
-                               : nullptr;
-    const VelmoraMatrix variableBefore = matrix;
-
+    CallerMatrix matrix(kind, rows, source);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        require(Count_Chet(rowPointers[i]) == referenceEvenCount(rows[i]),
+        require(Count_Chet(matrix.rowPointers[i]) == referenceEvenCount(rows[i]),
                 "Count_Chet counted another number of even elements");
-    require(arena.headersIntact(), "Count_Chet changed a header");
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        require(rowHolds(rowPointers[i], rows[i]), "Count_Chet changed an element");
+    requireHolds(matrix, rows, "Count_Chet");
 
     const SumColOutcome expected = referenceSumCol(k, rows);
     bool overflowed = false;
     try {
-        Sum_Col(k, kind == MatrixKind::nullAddress ? nullptr : &matrix);
+        Sum_Col(k, matrix.address());
     } catch (const std::overflow_error&) {
         overflowed = true;
     }
     require(overflowed == expected.overflows, expected.overflows
                                                   ? "Sum_Col took a column sum outside int32"
                                                   : "Sum_Col threw for sums inside int32");
-    require(matrix == variableBefore, "Sum_Col changed the caller's variable");
-    require(arena.headersIntact(), "Sum_Col changed a header");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        require(matrix[i] == rowPointers[i], "Sum_Col changed a row pointer");
-        require(rowHolds(rowPointers[i], expected.rows[i]), "Sum_Col left another value");
-    }
+    requireHolds(matrix, expected.rows, "Sum_Col");
+
+    CallerMatrix tried(kind, rows, source);
+    require(Try_Sum_Col(k, tried.address()) ==
+                (expected.overflows ? VELMORA_SUM_OUT_OF_RANGE : VELMORA_DONE),
+            "Try_Sum_Col returned another outcome");
+    requireHolds(tried, expected.rows, "Try_Sum_Col");
     return 0;
 }

@@ -10,7 +10,7 @@ seconds=${1:-30}
 build=$root/build-fuzz
 
 "$root/scripts/build.sh" "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DMATRIX_BUILD_FUZZERS=ON -DMATRIX_BUILD_TESTS=OFF
+    -DMATRIX_BUILD_FUZZERS=ON -DMATRIX_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
-    desktop-file-utils appstream dpkg-dev pkg-config binutils file
+    desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian man-db
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
 )
 

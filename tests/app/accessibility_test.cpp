@@ -68,11 +68,11 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
 
 TEST_F(Accessibility, TheTaskOneCountIsReadWithItsCaption) {
     setMatrix({{u"2"_qs}, {u"-3"_qs}, {u"0"_qs}, {u"-4"_qs}, {u"7"_qs}});
-    click(*form().Button2);
-    QAccessibleInterface* result = accessibleOf(form().Label8);
+    click(*controls().Button2);
+    QAccessibleInterface* result = accessibleOf(controls().Label8);
     EXPECT_EQ(nameOf(result), u"3");
-    EXPECT_EQ(result->text(QAccessible::Description), form().Label7->text());
-    EXPECT_FALSE(accessibleOf(form().Label7)->state().invisible);
+    EXPECT_EQ(result->text(QAccessible::Description), controls().Label7->text());
+    EXPECT_FALSE(accessibleOf(controls().Label7)->state().invisible);
 }
 
 QStringList cellNames(QAccessibleTableInterface& table, int row) {
@@ -91,7 +91,7 @@ QStringList childNames(QAccessibleInterface& parent, QAccessible::Role role) {
 }
 
 TEST_F(Accessibility, TheGridIsATableOfTheMatrixWithNumberedHeaders) {
-    click(*form().Button1);
+    click(*controls().Button1);
     QAccessibleInterface* iface = accessibleOf(&grid());
     QAccessibleTableInterface* table = iface->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -126,10 +126,10 @@ TEST_F(Accessibility, TheCurrentCellIsTheTablesFocusedChild) {
 }
 
 TEST_F(Accessibility, TheGridsDescriptionFollowsTheCorner) {
-    click(*form().Button2); // the vector view renames the corner
+    click(*controls().Button2); // the vector view renames the corner
     QCoreApplication::processEvents();
     EXPECT_EQ(accessibleOf(&grid())->text(QAccessible::Description), u"  i");
-    form().Edit2->setText(u"0"_qs); // one column: no fixed column, so no corner
+    controls().Edit2->setText(u"0"_qs); // one column: no fixed column, so no corner
     EXPECT_EQ(accessibleOf(&grid())->text(QAccessible::Description), QString());
 }
 

@@ -3,7 +3,7 @@
 // changes nothing; column sums are taken up to the very ends of the 32-bit range.
 
 #include "random_action_reference.h"
-#include "strtoint.h"
+#include "toolkit/strtoint.h"
 #include "windowfixture.h"
 
 #include <limits>
@@ -32,8 +32,8 @@ class CountText : public WindowFixture, public ::testing::WithParamInterface<Tex
 
 TEST_P(CountText, EitherEditTakesItWholeOrReportsIt) {
     const QString text = textOf(GetParam().text);
-    for (TEdit* edit : {form().Edit1, form().Edit2}) {
-        const bool rows = edit == form().Edit1;
+    for (TEdit* edit : {controls().Edit1, controls().Edit2}) {
+        const bool rows = edit == controls().Edit1;
         const QString before = edit->text();
         const int reportsBefore = failureReports();
         edit->setText(text);
@@ -77,8 +77,8 @@ void PrintTo(const RowNumberCase& rowNumberCase, std::ostream* out) {
 class RowNumberText : public WindowFixture, public ::testing::WithParamInterface<RowNumberCase> {
 protected:
     void SetUp() override {
-        form().Edit1->setText(u"3"_qs);
-        form().Edit2->setText(u"1"_qs);
+        controls().Edit1->setText(u"3"_qs);
+        controls().Edit2->setText(u"1"_qs);
         setMatrix(textsOf(column));
     }
 
@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_P(RowNumberText, PlacesTheSumsOrIsReportedBeforeAnythingChanges) {
-    form().Edit3->setText(textOf(GetParam().k));
-    click(*form().Button4);
+    controls().Edit3->setText(textOf(GetParam().k));
+    click(*controls().Button4);
     if (const std::optional<IntRows>& result = GetParam().result) {
         EXPECT_EQ(failureReports(), 0);
         EXPECT_EQ(matrix(4, 1), textsOf(*result));
@@ -118,18 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, RowNumberText,
 class CellText : public WindowFixture, public ::testing::WithParamInterface<TextCase> {
 protected:
     void SetUp() override {
-        form().Edit1->setText(u"3"_qs);
-        form().Edit2->setText(u"1"_qs);
-        form().Edit3->setText(u"255"_qs);
+        controls().Edit1->setText(u"3"_qs);
+        controls().Edit2->setText(u"1"_qs);
+        controls().Edit3->setText(u"255"_qs);
         setMatrix({{textOf(GetParam().text)}, {u"2"_qs}, {u"4"_qs}});
     }
 };
 
 TEST_P(CellText, IsReadAsItsValueOrReported) {
     const std::optional<std::int32_t> value = GetParam().value;
-    click(*form().Button2);
-    EXPECT_EQ(form().Label8->text(), value ? QString::number(2 + (*value % 2 == 0)) : u"..."_qs);
-    click(*form().Button4);
+    click(*controls().Button2);
+    EXPECT_EQ(controls().Label8->text(),
+              value ? QString::number(2 + (*value % 2 == 0)) : u"..."_qs);
+    click(*controls().Button4);
     if (value) {
         EXPECT_EQ(failureReports(), 0);
         EXPECT_EQ(matrix(4, 1), textsOf({{*value}, {2}, {4}, {*value + 6}}));
@@ -164,12 +165,12 @@ void PrintTo(const SumCase& sumCase, std::ostream* out) {
 class ColumnSum : public WindowFixture, public ::testing::WithParamInterface<SumCase> {};
 
 TEST_P(ColumnSum, ReachesTheEndsOfTheRangeAndIsReportedBeyondThem) {
-    form().Edit1->setText(u"3"_qs);
-    form().Edit2->setText(u"2"_qs);
-    form().Edit3->setText(textOf(GetParam().k));
+    controls().Edit1->setText(u"3"_qs);
+    controls().Edit2->setText(u"2"_qs);
+    controls().Edit3->setText(textOf(GetParam().k));
     const Rows before = textsOf(GetParam().rows);
     setMatrix(before);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(MatrixRows, 4); // grown before the sums are taken
     if (GetParam().overflows) {
         EXPECT_EQ(failureReports(), 1);

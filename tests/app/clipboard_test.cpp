@@ -45,9 +45,9 @@ TEST_F(Clipboard, PastingFillsTheMatrixOnlyAndRunsNoHandler) {
 
     EXPECT_EQ(MatrixRows, 5);
     EXPECT_EQ(MatrixCols, 4);
-    EXPECT_EQ(form().Edit1->text(), u"5");
-    EXPECT_EQ(form().Edit2->text(), u"4");
-    EXPECT_EQ(form().Label8->text(), u"...");
+    EXPECT_EQ(controls().Edit1->text(), u"5");
+    EXPECT_EQ(controls().Edit2->text(), u"4");
+    EXPECT_EQ(controls().Label8->text(), u"...");
     EXPECT_EQ(shownControls(), shownBefore);
     EXPECT_TRUE(reports.shown().empty());
 }

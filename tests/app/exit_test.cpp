@@ -11,7 +11,7 @@ TApplication& application() {
 }
 
 TEST_F(Exit, ByTheExitButtonWithCodeZero) {
-    QTimer::singleShot(0, [] { QTest::mouseClick(Form1->Button3, Qt::LeftButton); });
+    QTimer::singleShot(0, [] { QTest::mouseClick(controls().Button3, Qt::LeftButton); });
     EXPECT_EQ(application().Run(), 0);
     EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(reports.shown().empty()); // no question asked

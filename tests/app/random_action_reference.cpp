@@ -1,6 +1,6 @@
 #include "random_action_reference.h"
 
-#include "strtoint.h"
+#include "toolkit/strtoint.h"
 
 #include <algorithm>
 #include <limits>

@@ -128,22 +128,22 @@ Step RandomActions::drawStep() {
 
 // Connected after the window's own handler, so each record is what Edit1Change has just seen.
 void RandomActions::followCountEdits() {
-    for (TEdit* edit : {form().Edit1, form().Edit2})
+    for (TEdit* edit : {controls().Edit1, controls().Edit2})
         QObject::connect(edit, &TEdit::OnChange, edit, [this] {
-            countChanges_.push_back({form().Edit1->text(), form().Edit2->text()});
+            countChanges_.push_back({controls().Edit1->text(), controls().Edit2->text()});
         });
 }
 
 TEdit* RandomActions::visibleEdit() {
     std::vector<TEdit*> edits;
-    for (TEdit* edit : {form().Edit1, form().Edit2, form().Edit3})
+    for (TEdit* edit : {controls().Edit1, controls().Edit2, controls().Edit3})
         if (edit->isVisible())
             edits.push_back(edit);
     return edits[choose.between<std::size_t>(0, edits.size() - 1)];
 }
 
 QString RandomActions::textFor(TEdit* edit) {
-    return edit == form().Edit3 ? rowNumberText(choose, expected.rows) : countText(choose);
+    return edit == controls().Edit3 ? rowNumberText(choose, expected.rows) : countText(choose);
 }
 
 void RandomActions::followCountChanges() {
@@ -156,9 +156,9 @@ void RandomActions::pressKeys(TEdit* edit, const std::function<void()>& press) {
     press();
     // Replacing a selection by the same text counts as a change too, so an unchanged text
     // may have run it once.
-    const std::size_t runs = edit == form().Edit3 || edit->text() == before ? 0 : 1;
+    const std::size_t runs = edit == controls().Edit3 || edit->text() == before ? 0 : 1;
     EXPECT_GE(countChanges_.size(), runs) << "a changed count text runs Edit1Change";
-    EXPECT_LE(countChanges_.size(), edit == form().Edit3 ? 0u : 1u);
+    EXPECT_LE(countChanges_.size(), edit == controls().Edit3 ? 0u : 1u);
     followCountChanges();
 }
 
@@ -186,7 +186,7 @@ Step RandomActions::pasteIntoEdit() {
                 const bool differs = edit->text() != text;
                 edit->setText(text);
                 // Assigning the text an edit holds runs nothing.
-                EXPECT_EQ(countChanges_.size(), differs && edit != form().Edit3 ? 1u : 0u);
+                EXPECT_EQ(countChanges_.size(), differs && edit != controls().Edit3 ? 1u : 0u);
                 followCountChanges();
             }};
 }
@@ -339,7 +339,7 @@ Step RandomActions::pasteFromClipboard() {
 
 Step RandomActions::pressRandom() {
     return {u"presses «Random»"_qs, [this] {
-                press(*form().Button1);
+                press(*controls().Button1);
                 for (const auto& row : matrix(expected.rows, expected.cols))
                     for (const QString& cell : row) {
                         const std::optional<std::int32_t> drawn = integerFrom(cell);
@@ -354,7 +354,7 @@ Step RandomActions::pressRandom() {
 Step RandomActions::pressTask1() {
     return {u"presses «Задача 1»"_qs, [this] {
                 const std::optional<IntRows> column = integersOf(matrix(expected.rows, 1));
-                press(*form().Button2);
+                press(*controls().Button2);
                 expected.narrowed = true;
                 expected.vectorView = true;
                 expected.resultShown = true;
@@ -362,21 +362,21 @@ Step RandomActions::pressTask1() {
                     expected.evenCount = QString::number(evenCount(*column));
                 else
                     ++expected.reports;
-                EXPECT_EQ(form().Label8->text(), expected.evenCount);
+                EXPECT_EQ(controls().Label8->text(), expected.evenCount);
                 EXPECT_EQ(grid().Cells(0, 0), u"  i");
                 EXPECT_EQ(grid().Cells(1, 0), u" A[i]");
             }};
 }
 
 Step RandomActions::pressTask2() {
-    return {u"presses «Задача 2» with k = %1"_qs.arg(quoted(form().Edit3->text())), [this] {
-                const CountTexts texts{form().Edit1->text(), form().Edit2->text()};
+    return {u"presses «Задача 2» with k = %1"_qs.arg(quoted(controls().Edit3->text())), [this] {
+                const CountTexts texts{controls().Edit1->text(), controls().Edit2->text()};
                 const int rowsBefore = expected.rows;
                 const int colsBefore = expected.cols;
                 const Rows before = matrix(rowsBefore, colsBefore);
-                const std::optional<int> k = countFrom(form().Edit3->text());
+                const std::optional<int> k = countFrom(controls().Edit3->text());
                 const std::optional<IntRows> values = integersOf(before);
-                press(*form().Button4);
+                press(*controls().Button4);
                 expected.narrowed = false;
                 expected.vectorView = false;
                 expected.resultShown = false;
@@ -394,7 +394,7 @@ Step RandomActions::pressTask2() {
                 if (texts.rows != grownText)
                     nested.push_back({grownText, texts.cols});
                 EXPECT_EQ(countChanges_, nested);
-                EXPECT_EQ(form().Edit1->text(), grownText);
+                EXPECT_EQ(controls().Edit1->text(), grownText);
                 followCountChanges();
                 expected.sized(expected.rows, expected.cols);
 
@@ -420,7 +420,7 @@ Step RandomActions::resizeWindow() {
 // Also what brings back the grid's header row and column once a count of 0 dropped them.
 Step RandomActions::restart() {
     return {u"presses «Выход» and starts the program again"_qs, [this] {
-                press(*form().Button3);
+                press(*controls().Button3);
                 EXPECT_TRUE(form().isHidden());
                 delete Form1;
                 static_cast<TApplication*>(qApp)->CreateForm(Form1);
@@ -435,8 +435,8 @@ Step RandomActions::restart() {
 
 QString RandomActions::stateBefore() const {
     QString state = u"Edit1 %1, Edit2 %2, Edit3 %3, counts %4 x %5"_qs.arg(
-        quoted(Form1->Edit1->text()), quoted(Form1->Edit2->text()), quoted(Form1->Edit3->text()),
-        QString::number(MatrixRows), QString::number(MatrixCols));
+        quoted(controls().Edit1->text()), quoted(controls().Edit2->text()),
+        quoted(controls().Edit3->text()), QString::number(MatrixRows), QString::number(MatrixCols));
     if (MatrixRows <= 12 && MatrixCols <= 12)
         state += u", matrix:\n"_qs + shown(matrix(MatrixRows, MatrixCols));
     return state;
@@ -460,10 +460,10 @@ void RandomActions::checkInvariants() {
     EXPECT_EQ(grid().ColCount(), expected.narrowed ? 2 : MatrixCols + 1);
     EXPECT_EQ(grid().FixedRows(), expected.headerRow ? 1 : 0);
     EXPECT_EQ(grid().FixedCols(), expected.headerColumn ? 1 : 0);
-    EXPECT_EQ(form().Edit2->isHidden(), expected.vectorView);
-    EXPECT_EQ(form().Edit3->isHidden(), expected.vectorView);
-    EXPECT_EQ(form().Label7->isHidden(), !expected.vectorView);
-    EXPECT_EQ(form().Label8->isHidden(), !expected.resultShown);
+    EXPECT_EQ(controls().Edit2->isHidden(), expected.vectorView);
+    EXPECT_EQ(controls().Edit3->isHidden(), expected.vectorView);
+    EXPECT_EQ(controls().Label7->isHidden(), !expected.vectorView);
+    EXPECT_EQ(controls().Label8->isHidden(), !expected.resultShown);
     // Only a header column that has turned ordinary can be typed over.
     if (expected.headerColumn) {
         for (int row = 1; row <= MatrixRows; ++row)

@@ -5,15 +5,15 @@ namespace {
 using Sizing = WindowFixture;
 
 TEST_F(Sizing, EveryKeystrokeResizesTheGrid) {
-    type(*form().Edit1, u"1"_qs);
+    type(*controls().Edit1, u"1"_qs);
     EXPECT_EQ(MatrixRows, 1);
     EXPECT_EQ(grid().RowCount(), 2);
-    QTest::keyClick(form().Edit1, Qt::Key_2);
+    QTest::keyClick(controls().Edit1, Qt::Key_2);
     EXPECT_EQ(MatrixRows, 12);
     EXPECT_EQ(grid().RowCount(), 13);
     EXPECT_EQ(headerColumn().last(), u"12");
 
-    type(*form().Edit2, u"7"_qs);
+    type(*controls().Edit2, u"7"_qs);
     EXPECT_EQ(MatrixCols, 7);
     EXPECT_EQ(grid().ColCount(), 8);
     EXPECT_EQ(headerRow().last(), u"7");
@@ -21,19 +21,19 @@ TEST_F(Sizing, EveryKeystrokeResizesTheGrid) {
 }
 
 TEST_F(Sizing, AnEmptyEditLeavesEverythingAndReportsNothing) {
-    for (TEdit* edit : {form().Edit1, form().Edit2}) {
+    for (TEdit* edit : {controls().Edit1, controls().Edit2}) {
         type(*edit, QString());
         EXPECT_EQ(MatrixRows, 5);
         EXPECT_EQ(MatrixCols, 4);
         EXPECT_EQ(grid().RowCount(), 6);
         EXPECT_EQ(grid().ColCount(), 5);
-        type(*edit, edit == form().Edit1 ? u"5"_qs : u"4"_qs);
+        type(*edit, edit == controls().Edit1 ? u"5"_qs : u"4"_qs);
     }
     EXPECT_EQ(failureReports(), 0);
 }
 
 TEST_F(Sizing, LeadingSpacesAreAllowed) {
-    form().Edit1->setText(u" 7"_qs);
+    controls().Edit1->setText(u" 7"_qs);
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(grid().RowCount(), 8);
 }
@@ -43,7 +43,7 @@ TEST_F(Sizing, LeadingSpacesAreAllowed) {
 class RefusedCount : public WindowFixture, public ::testing::WithParamInterface<const char16_t*> {};
 
 TEST_P(RefusedCount, InEitherEditChangesNothing) {
-    for (TEdit* edit : {form().Edit1, form().Edit2}) {
+    for (TEdit* edit : {controls().Edit1, controls().Edit2}) {
         const QString before = edit->text();
         const int reportsBefore = failureReports();
         edit->setText(QString::fromUtf16(GetParam()));
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedCount,
                                            u"2147483648", u"-"));
 
 TEST_F(Sizing, TheLargestCountIsTaken) {
-    form().Edit1->setText(u"$FF"_qs);
-    form().Edit2->setText(u"255"_qs);
+    controls().Edit1->setText(u"$FF"_qs);
+    controls().Edit2->setText(u"255"_qs);
     EXPECT_EQ(MatrixRows, 255);
     EXPECT_EQ(MatrixCols, 255);
     EXPECT_EQ(grid().RowCount(), 256);
@@ -71,27 +71,27 @@ TEST_F(Sizing, TheLargestCountIsTaken) {
 }
 
 TEST_F(Sizing, ACountIsTakenOnlyWithTheOtherOne) {
-    form().Edit2->setText(u"x"_qs);
-    form().Edit1->setText(u"7"_qs);
+    controls().Edit2->setText(u"x"_qs);
+    controls().Edit1->setText(u"7"_qs);
     EXPECT_EQ(failureReports(), 2);
     EXPECT_EQ(MatrixRows, 5); // not stored ahead of a column count that failed
     EXPECT_EQ(MatrixCols, 4);
     EXPECT_EQ(grid().RowCount(), 6);
 
-    form().Edit2->setText(u"3"_qs);
+    controls().Edit2->setText(u"3"_qs);
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(MatrixCols, 3);
     EXPECT_EQ(grid().RowCount(), 8);
 }
 
 TEST_F(Sizing, ZeroRowsTurnsTheHeaderRowIntoAnOrdinaryRowForGood) {
-    form().Edit1->setText(u"0"_qs);
+    controls().Edit1->setText(u"0"_qs);
     EXPECT_EQ(MatrixRows, 0);
     EXPECT_EQ(grid().RowCount(), 1);
     EXPECT_EQ(grid().FixedRows(), 0);
     EXPECT_EQ(headerRow(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs})); // numbers stay
 
-    form().Edit1->setText(u"5"_qs);
+    controls().Edit1->setText(u"5"_qs);
     EXPECT_EQ(grid().RowCount(), 6);
     EXPECT_EQ(grid().FixedRows(), 0);
     // Row 0 is now a model row the user can edit.
@@ -101,10 +101,10 @@ TEST_F(Sizing, ZeroRowsTurnsTheHeaderRowIntoAnOrdinaryRowForGood) {
 }
 
 TEST_F(Sizing, ZeroColumnsTurnsTheHeaderColumnIntoAnOrdinaryColumnForGood) {
-    form().Edit2->setText(u"0"_qs);
+    controls().Edit2->setText(u"0"_qs);
     EXPECT_EQ(grid().ColCount(), 1);
     EXPECT_EQ(grid().FixedCols(), 0);
-    form().Edit2->setText(u"4"_qs);
+    controls().Edit2->setText(u"4"_qs);
     EXPECT_EQ(grid().ColCount(), 5);
     EXPECT_EQ(grid().FixedCols(), 0);
     EXPECT_EQ(grid().FixedRows(), 1);
@@ -112,15 +112,15 @@ TEST_F(Sizing, ZeroColumnsTurnsTheHeaderColumnIntoAnOrdinaryColumnForGood) {
 
 TEST_F(Sizing, ShrinkingAndGrowingBackShowsTheOldTexts) {
     setMatrix({{u"11"_qs}, {u"21"_qs}, {u"31"_qs}, {u"41"_qs}, {u"51"_qs}});
-    form().Edit1->setText(u"2"_qs);
+    controls().Edit1->setText(u"2"_qs);
     EXPECT_EQ(grid().RowCount(), 3);
-    form().Edit1->setText(u"5"_qs);
+    controls().Edit1->setText(u"5"_qs);
     EXPECT_EQ(matrix(5, 1), (Rows{{u"11"_qs}, {u"21"_qs}, {u"31"_qs}, {u"41"_qs}, {u"51"_qs}}));
 }
 
 TEST_F(Sizing, AssigningTheTextAlreadyShownDoesNotResize) {
     grid().setRowCount(3);
-    form().Edit1->setText(u"5"_qs);
+    controls().Edit1->setText(u"5"_qs);
     EXPECT_EQ(grid().RowCount(), 3);
 }
 

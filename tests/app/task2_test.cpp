@@ -20,21 +20,21 @@ const Rows startMatrix =
 // What a refused run leaves: the view switched, the headers written, nothing else changed.
 void expectRefusedAtTheStart() {
     expectView(View::Matrix);
-    EXPECT_EQ(Form1->StringGrid1->ColCount(), MatrixCols + 1);
-    EXPECT_EQ(Form1->StringGrid1->Cells(0, 0), u"A[i,j]");
-    EXPECT_EQ(Form1->StringGrid1->Cells(1, 0), u" 1");
+    EXPECT_EQ(controls().StringGrid1->ColCount(), MatrixCols + 1);
+    EXPECT_EQ(controls().StringGrid1->Cells(0, 0), u"A[i,j]");
+    EXPECT_EQ(controls().StringGrid1->Cells(1, 0), u" 1");
     EXPECT_EQ(MatrixRows, 5);
-    EXPECT_EQ(Form1->Edit1->text(), u"5");
-    EXPECT_EQ(Form1->StringGrid1->RowCount(), 6);
+    EXPECT_EQ(controls().Edit1->text(), u"5");
+    EXPECT_EQ(controls().StringGrid1->RowCount(), 6);
 }
 
 TEST_F(Task2, InsertsTheSumsOfTheRowsAboveRowKBeforeIt) {
     setMatrix(startMatrix);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     expectView(View::Matrix);
     EXPECT_EQ(MatrixRows, 6);
-    EXPECT_EQ(form().Edit1->text(), u"6");
+    EXPECT_EQ(controls().Edit1->text(), u"6");
     EXPECT_EQ(grid().RowCount(), 7);
     EXPECT_EQ(grid().ColCount(), 5);
     EXPECT_EQ(grid().Cells(0, 0), u"A[i,j]");
@@ -47,7 +47,7 @@ TEST_F(Task2, InsertsTheSumsOfTheRowsAboveRowKBeforeIt) {
                                      {-1, -2, -3, -4},
                                      {7, 0, 0, 7}}));
 
-    click(*form().Button4); // grows again
+    click(*controls().Button4); // grows again
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(matrix(3, 4)[2], numbers({{11, 22, 33, 44}})[0]);
 }
@@ -64,10 +64,10 @@ void PrintTo(const KCase& kCase, std::ostream* out) {
 class Task2WithK : public WindowFixture, public ::testing::WithParamInterface<KCase> {};
 
 TEST_P(Task2WithK, HandsOverKAsGiven) {
-    form().Edit2->setText(u"2"_qs);
+    controls().Edit2->setText(u"2"_qs);
     setMatrix(numbers({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}}));
-    form().Edit3->setText(QString::fromUtf16(GetParam().k));
-    click(*form().Button4);
+    controls().Edit3->setText(QString::fromUtf16(GetParam().k));
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(matrix(6, 2), GetParam().result);
 }
@@ -84,9 +84,9 @@ class RefusedK : public WindowFixture, public ::testing::WithParamInterface<cons
 
 TEST_P(RefusedK, EndsTheRunBeforeAnythingIsRead) {
     setMatrix(startMatrix);
-    click(*form().Button2); // from the vector view
-    form().Edit3->setText(QString::fromUtf16(GetParam()));
-    click(*form().Button4);
+    click(*controls().Button2); // from the vector view
+    controls().Edit3->setText(QString::fromUtf16(GetParam()));
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 1);
     expectRefusedAtTheStart();
     EXPECT_EQ(matrix(5, 4), startMatrix);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedK,
 TEST_F(Task2, AnEmptyMatrixCellIsReportedAndNothingGrows) {
     setMatrix(startMatrix);
     grid().setCells(4, 5, QString());
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 1);
     expectRefusedAtTheStart();
     EXPECT_EQ(grid().Cells(4, 5), QString());
@@ -107,28 +107,28 @@ TEST_F(Task2, AnEmptyMatrixCellIsReportedAndNothingGrows) {
 
 TEST_F(Task2, AfterTask1TheFullWidthAndMatrixViewReturn) {
     setMatrix(startMatrix);
-    click(*form().Button2);
-    click(*form().Button4);
+    click(*controls().Button2);
+    click(*controls().Button4);
     expectView(View::Matrix);
     EXPECT_EQ(grid().ColCount(), 5);
     EXPECT_EQ(headerRow(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
     EXPECT_EQ(matrix(6, 4)[0], startMatrix[0]);
-    EXPECT_EQ(form().Label8->text(), u"1"); // hidden, not changed
+    EXPECT_EQ(controls().Label8->text(), u"1"); // hidden, not changed
 }
 
 TEST_F(Task2, ZeroRowsGivesOneRowOfTheLibrarysResult) {
-    form().Edit1->setText(u"0"_qs);
-    click(*form().Button4);
+    controls().Edit1->setText(u"0"_qs);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(MatrixRows, 1);
-    EXPECT_EQ(form().Edit1->text(), u"1");
+    EXPECT_EQ(controls().Edit1->text(), u"1");
     EXPECT_EQ(grid().RowCount(), 2);
     EXPECT_EQ(matrix(1, 4), numbers({{0, 0, 0, 0}}));
 }
 
 TEST_F(Task2, ZeroColumnsStillGrowsTheRowCount) {
-    form().Edit2->setText(u"0"_qs);
-    click(*form().Button4);
+    controls().Edit2->setText(u"0"_qs);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(MatrixRows, 6);
     EXPECT_EQ(grid().RowCount(), 7);
@@ -136,13 +136,13 @@ TEST_F(Task2, ZeroColumnsStillGrowsTheRowCount) {
 }
 
 TEST_F(Task2, TheLargestRowCountCannotGrowAndNothingChanges) {
-    form().Edit1->setText(u"255"_qs);
-    click(*form().Button1);
+    controls().Edit1->setText(u"255"_qs);
+    click(*controls().Button1);
     const Rows before = matrix(255, 4);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 1);
     EXPECT_EQ(MatrixRows, 255);
-    EXPECT_EQ(form().Edit1->text(), u"255");
+    EXPECT_EQ(controls().Edit1->text(), u"255");
     EXPECT_EQ(grid().RowCount(), 256);
     EXPECT_EQ(matrix(255, 4), before);
 }
@@ -152,10 +152,10 @@ TEST_F(Task2, ASumBeyondThirtyTwoBitsIsReportedNotWrapped) {
     grid().setCells(2, 1, u"2147483647"_qs);
     grid().setCells(2, 2, u"1"_qs);
     grid().setCells(1, 6, u"left over"_qs); // a text from an earlier, larger matrix
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 1);
     EXPECT_EQ(MatrixRows, 6); // grown before the library was called
-    EXPECT_EQ(form().Edit1->text(), u"6");
+    EXPECT_EQ(controls().Edit1->text(), u"6");
     EXPECT_EQ(grid().RowCount(), 7);
     EXPECT_EQ(matrix(1, 2)[0][1], u"2147483647"); // nothing written back
     EXPECT_EQ(grid().Cells(1, 6), u"left over");
@@ -163,9 +163,9 @@ TEST_F(Task2, ASumBeyondThirtyTwoBitsIsReportedNotWrapped) {
 
 TEST_F(Task2, AnInvalidColumnCountIsReportedOnceAndTheRunCompletes) {
     setMatrix(startMatrix);
-    form().Edit2->setText(u"x"_qs);
+    controls().Edit2->setText(u"x"_qs);
     EXPECT_EQ(failureReports(), 1);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 2); // from the nested change of Edit1 only
     EXPECT_EQ(MatrixRows, 6);
     EXPECT_EQ(MatrixCols, 4);
@@ -175,8 +175,8 @@ TEST_F(Task2, AnInvalidColumnCountIsReportedOnceAndTheRunCompletes) {
 
 TEST_F(Task2, AnEmptyColumnCountLeavesTheOldOne) {
     setMatrix(startMatrix);
-    form().Edit2->setText(QString());
-    click(*form().Button4);
+    controls().Edit2->setText(QString());
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(MatrixCols, 4);
     EXPECT_EQ(MatrixRows, 6);
@@ -185,11 +185,11 @@ TEST_F(Task2, AnEmptyColumnCountLeavesTheOldOne) {
 
 TEST_F(Task2, AColumnCountTakenUpInsideTheRunWidensTheMatrix) {
     setMatrix(startMatrix);
-    form().Edit1->setText(QString());
-    form().Edit2->setText(u"6"_qs); // not taken up: Edit1 is empty
+    controls().Edit1->setText(QString());
+    controls().Edit2->setText(u"6"_qs); // not taken up: Edit1 is empty
     ASSERT_EQ(MatrixCols, 4);
     grid().setCells(5, 1, u"not read"_qs);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(MatrixCols, 6);
     EXPECT_EQ(grid().ColCount(), 7);
@@ -201,10 +201,10 @@ TEST_F(Task2, AColumnCountTakenUpInsideTheRunWidensTheMatrix) {
 
 TEST_F(Task2, AnEditAlreadyHoldingTheNewCountStillGetsTheNewRow) {
     setMatrix(startMatrix);
-    form().Edit2->setText(QString());
-    form().Edit1->setText(u"6"_qs); // not taken up: Edit2 is empty
+    controls().Edit2->setText(QString());
+    controls().Edit1->setText(u"6"_qs); // not taken up: Edit2 is empty
     ASSERT_EQ(MatrixRows, 5);
-    click(*form().Button4);
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(MatrixRows, 6);
     EXPECT_EQ(grid().RowCount(), 7);
@@ -213,10 +213,10 @@ TEST_F(Task2, AnEditAlreadyHoldingTheNewCountStillGetsTheNewRow) {
 
 TEST_F(Task2, Task1AfterTask2ReadsTheRowOfSums) {
     setMatrix(startMatrix);
-    form().Edit3->setText(u"4"_qs);
-    click(*form().Button4);
-    click(*form().Button2);
-    EXPECT_EQ(form().Label8->text(), u"2"); // column 1: 1 10 5 16 -1 7
+    controls().Edit3->setText(u"4"_qs);
+    click(*controls().Button4);
+    click(*controls().Button2);
+    EXPECT_EQ(controls().Label8->text(), u"2"); // column 1: 1 10 5 16 -1 7
 }
 
 } // namespace

@@ -84,15 +84,16 @@ TEST_F(WindowAtStart, ControlsInOrderWithTheirPlacesTextsAndVisibility) {
         const auto* widget = form().findChild<QWidget*>(QString::fromUtf8(control.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), control.geometry);
-        if (control.text)
+        if (control.text) {
             EXPECT_EQ(textOf(*widget), QString::fromUtf8(control.text));
+        }
         EXPECT_EQ(!widget->isHidden(), control.shown);
         EXPECT_EQ(widget->font().pixelSize(),
-                  widget == form().Label1 || widget == form().Label6 ? 13 : 11);
+                  widget == controls().Label1 || widget == controls().Label6 ? 13 : 11);
     }
-    EXPECT_TRUE(form().Label1->font().underline());
-    EXPECT_TRUE(form().Label6->font().underline());
-    EXPECT_FALSE(form().Label2->font().underline());
+    EXPECT_TRUE(controls().Label1->font().underline());
+    EXPECT_TRUE(controls().Label6->font().underline());
+    EXPECT_FALSE(controls().Label2->font().underline());
 }
 
 TEST_F(WindowAtStart, GridIsSizedAndNumberedByFormCreate) {
@@ -129,8 +130,8 @@ TEST_F(WindowAtStart, TabVisitsTheControlsInOrder) {
 }
 
 TEST_F(WindowAtStart, TabSkipsTheEditsHiddenByTheVectorView) {
-    form().Edit2->hide();
-    form().Edit3->hide();
+    controls().Edit2->hide();
+    controls().Edit3->hide();
     EXPECT_EQ(tabCycle(7),
               (QStringList{u"StringGrid1"_qs, u"Edit1"_qs, u"Button1"_qs, u"Button4"_qs,
                            u"Button3"_qs, u"Button2"_qs, u"StringGrid1"_qs}));
@@ -139,7 +140,7 @@ TEST_F(WindowAtStart, TabSkipsTheEditsHiddenByTheVectorView) {
 TEST_F(WindowAtStart, ResizingMovesNoControl) {
     form().resize(900, 700);
     EXPECT_EQ(grid().geometry(), QRect(24, 160, 353, 169));
-    EXPECT_EQ(form().Button3->geometry(), QRect(396, 280, 75, 25));
+    EXPECT_EQ(controls().Button3->geometry(), QRect(396, 280, 75, 25));
 }
 
 } // namespace
@@ -152,10 +153,11 @@ TEST(WindowDescription, ApplyingItRunsNoHandler) {
     TForm1 form; // construction alone: OnCreate is raised by the application afterwards
     EXPECT_EQ(MatrixRows, 0);
     EXPECT_EQ(MatrixCols, 0);
-    EXPECT_EQ(form.StringGrid1->RowCount(), 6);
-    EXPECT_EQ(form.StringGrid1->Cells(0, 0), QString());
-    EXPECT_EQ(form.StringGrid1->Cells(0, 1), QString());
-    EXPECT_EQ(form.Edit1->text(), u"5");
+    const FormControls controls(form);
+    EXPECT_EQ(controls.StringGrid1->RowCount(), 6);
+    EXPECT_EQ(controls.StringGrid1->Cells(0, 0), QString());
+    EXPECT_EQ(controls.StringGrid1->Cells(0, 1), QString());
+    EXPECT_EQ(controls.Edit1->text(), u"5");
 }
 
 } // namespace

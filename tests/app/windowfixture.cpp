@@ -29,14 +29,19 @@ WindowFixture::~WindowFixture() {
     Form1 = nullptr;
 }
 
+FormControls controls() {
+    return FormControls(*Form1);
+}
+
 void expectView(View view) {
+    const FormControls window = controls();
     const bool matrix = view == View::Matrix;
     for (const QWidget* control :
-         {static_cast<QWidget*>(Form1->Label4), static_cast<QWidget*>(Form1->Edit2),
-          static_cast<QWidget*>(Form1->Label5), static_cast<QWidget*>(Form1->Edit3)})
+         {static_cast<QWidget*>(window.Label4), static_cast<QWidget*>(window.Edit2),
+          static_cast<QWidget*>(window.Label5), static_cast<QWidget*>(window.Edit3)})
         EXPECT_EQ(!control->isHidden(), matrix) << control->objectName().toStdString();
-    EXPECT_EQ(!Form1->Label7->isHidden(), !matrix);
-    EXPECT_EQ(!Form1->Label8->isHidden(), !matrix);
+    EXPECT_EQ(!window.Label7->isHidden(), !matrix);
+    EXPECT_EQ(!window.Label8->isHidden(), !matrix);
 }
 
 int WindowFixture::failureReports() const {
@@ -65,23 +70,26 @@ void WindowFixture::setMatrix(const Rows& rows) {
 }
 
 Rows WindowFixture::matrix(int rows, int cols) const {
+    const TStringGrid& grid = *controls().StringGrid1;
     Rows cells(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
-            cells[static_cast<std::size_t>(r - 1)].push_back(Form1->StringGrid1->Cells(c, r));
+            cells[static_cast<std::size_t>(r - 1)].push_back(grid.Cells(c, r));
     return cells;
 }
 
 QStringList WindowFixture::headerRow() const {
+    const TStringGrid& grid = *controls().StringGrid1;
     QStringList texts;
-    for (int c = 1; c < Form1->StringGrid1->ColCount(); ++c)
-        texts << Form1->StringGrid1->Cells(c, 0);
+    for (int c = 1; c < grid.ColCount(); ++c)
+        texts << grid.Cells(c, 0);
     return texts;
 }
 
 QStringList WindowFixture::headerColumn() const {
+    const TStringGrid& grid = *controls().StringGrid1;
     QStringList texts;
-    for (int r = 1; r < Form1->StringGrid1->RowCount(); ++r)
-        texts << Form1->StringGrid1->Cells(0, r);
+    for (int r = 1; r < grid.RowCount(); ++r)
+        texts << grid.Cells(0, r);
     return texts;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Unit1.h"
-#include "application.h"
+#include "formcontrols.h"
 #include "modalwatcher.h"
 #include "qtprinters.h"
+#include "toolkit/application.h"
 
 #include <QTest>
 
@@ -16,6 +17,9 @@ using Rows = std::vector<std::vector<QString>>;
 // The two states the tasks switch the window between.
 enum class View { Matrix, Vector };
 
+// The controls of the window the fixture made.
+FormControls controls();
+
 // Checks the visibility of the six controls that the tasks switch.
 void expectView(View view);
 
@@ -27,7 +31,7 @@ protected:
     ~WindowFixture() override;
 
     TForm1& form() { return *Form1; }
-    TStringGrid& grid() { return *Form1->StringGrid1; }
+    TStringGrid& grid() { return *controls().StringGrid1; }
 
     // How many failure reports have been shown so far.
     int failureReports() const;

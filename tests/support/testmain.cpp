@@ -1,4 +1,4 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <gtest/gtest.h>
 

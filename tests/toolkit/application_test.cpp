@@ -1,7 +1,7 @@
-#include "application.h"
-#include "apptitle.h"
-#include "form.h"
 #include "modalwatcher.h"
+#include "toolkit/application.h"
+#include "toolkit/apptitle.h"
+#include "toolkit/form.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
-#include "apptitle.h"
 #include "qtprinters.h"
+#include "toolkit/apptitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "dynarray.h"
+#include "toolkit/dynarray.h"
 
 #include <gtest/gtest.h>
 

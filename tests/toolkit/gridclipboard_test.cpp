@@ -1,9 +1,11 @@
-#include "stringgrid.h"
+#include "namedcase.h"
+#include "toolkit/stringgrid.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,16 +15,6 @@
 #include <string>
 
 namespace {
-
-struct NamedCase {
-    const char* name;
-};
-
-std::ostream& operator<<(std::ostream& out, const NamedCase& namedCase) {
-    return out << namedCase.name;
-}
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
@@ -185,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0},
                   u"a\tb\n\nc\td\te\tf\tg",
                   {untouched, lineA, u".||.|.|.|."_qs, u".|c|d|e|f|."_qs, untouched, untouched}},
+        PasteCase{{"LoneCarriageReturnsStayInTheirCells"},
+                  nullptr,
+                  {0, 0},
+                  u"a\rb\tc\r\r\n\r\td\r",
+                  {untouched, u".|a\rb|c\r|.|.|."_qs, u".|\r|d\r|.|.|."_qs, untouched, untouched,
+                   untouched}},
+        PasteCase{{"ALineBreakAloneEmptiesTheCurrentCell"},
+                  nullptr,
+                  {1, 1},
+                  u"\r\n",
+                  {untouched, untouched, u".|.||.|.|."_qs, untouched, untouched, untouched}},
         PasteCase{{"EmptyClipboardPastesNothing"},
                   nullptr,
                   {0, 0},
@@ -237,6 +240,17 @@ TEST_F(GridClipboardTest, PastingEmitsNothingButTheChangedCells) {
     others.removeAll(u"dataChanged"_qs);
     EXPECT_TRUE(others.isEmpty()) << others.join(u' ').toStdString();
     EXPECT_TRUE(log.names.contains(u"dataChanged"_qs));
+}
+
+TEST_F(GridClipboardTest, PastedBlockIsToldOnceBeforeTheKeyPressReturns) {
+    QSignalSpy cellsChanged(grid.model(), &QAbstractItemModel::dataChanged);
+    clipboard().setText(u"a\tb\nc\td"_qs);
+
+    press(&grid, Qt::Key_V);
+
+    ASSERT_EQ(cellsChanged.count(), 1);
+    EXPECT_EQ(cellsChanged[0][0].toModelIndex(), grid.model()->index(0, 0));
+    EXPECT_EQ(cellsChanged[0][1].toModelIndex(), grid.model()->index(1, 1));
 }
 
 TEST_F(GridClipboardTest, AnOpenEditorKeepsItsOwnCopyAndPaste) {

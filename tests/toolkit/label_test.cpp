@@ -1,4 +1,7 @@
-#include "label.h"
+#include "toolkit/label.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,20 @@ TEST(Label, FontHeightIsThePixelHeight) {
     label.setFontHeight(-13);
     EXPECT_EQ(label.font().pixelSize(), 13);
     EXPECT_EQ(label.FontHeight(), -13);
+}
+
+// The window description names a family the system lacks; the font settles on the installed
+// family that would be drawn for it, so drawing never searches fontconfig's fallbacks.
+TEST(Label, FontHeightSettlesTheFamilyOnAnInstalledOne) {
+    for (const QString& named :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Serif")}) {
+        SCOPED_TRACE(named.toStdString());
+        TLabel label;
+        label.setFont(QFont(named));
+        label.setFontHeight(-13);
+        EXPECT_TRUE(QFontDatabase::families().contains(label.font().family()));
+        EXPECT_EQ(label.font().family(), QFontInfo(label.font()).family());
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "apptitle.h"
-#include "messages.h"
 #include "modalwatcher.h"
+#include "toolkit/apptitle.h"
+#include "toolkit/messages.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
-#include "gridcorner.h"
-#include "stringgrid.h"
+#include "namedcase.h"
+#include "toolkit/gridcorner.h"
+#include "toolkit/stringgrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <algorithm>
 #include <climits>
@@ -36,17 +39,6 @@ bool processEventsUntil(const std::function<bool()>& done) {
     }
     return done();
 }
-
-// A row of a table of cases; its name names the generated test and is what a failure prints.
-struct NamedCase {
-    const char* name;
-};
-
-std::ostream& operator<<(std::ostream& out, const NamedCase& namedCase) {
-    return out << namedCase.name;
-}
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 QString label(int col, int row) {
     return QStringLiteral("%1:%2").arg(col).arg(row);
@@ -115,7 +107,16 @@ public:
 struct ChangedCells {
     QRect modelRect;
     QList<int> roles;
+    bool operator==(const ChangedCells&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const ChangedCells& changed) {
+    const QRect& cells = changed.modelRect;
+    return out << "cells " << cells.left() << "," << cells.top() << " to " << cells.right() << ","
+               << cells.bottom();
+}
+
+const QList<int> textRoles{Qt::DisplayRole, Qt::EditRole};
 
 struct ChangedSections {
     Qt::Orientation orientation;
@@ -123,6 +124,23 @@ struct ChangedSections {
     int last;
     bool operator==(const ChangedSections&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const ChangedSections& changed) {
+    return out << (changed.orientation == Qt::Horizontal ? "columns " : "rows ") << changed.first
+               << " to " << changed.last;
+}
+
+// A change of the model's shape as its views hear of it once it is done.
+struct ShapeChange {
+    enum Kind { RowsInserted, RowsRemoved, ColumnsInserted, ColumnsRemoved, Reset } kind;
+    int first = 0;
+    int last = 0;
+    bool operator==(const ShapeChange&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShapeChange& change) {
+    return out << "kind " << change.kind << " from " << change.first << " to " << change.last;
+}
 
 // What a model tells its views, recorded from construction on.
 class ModelSignals {
@@ -150,6 +168,18 @@ public:
                          [this](Qt::Orientation orientation, int first, int last) {
                              sections.push_back({orientation, first, last});
                          });
+        const auto recordShape = [this, model](auto signal, ShapeChange::Kind kind) {
+            QObject::connect(model, signal, &context_,
+                             [this, kind](const QModelIndex&, int first, int last) {
+                                 shapes.push_back({kind, first, last});
+                             });
+        };
+        recordShape(&QAbstractItemModel::rowsInserted, ShapeChange::RowsInserted);
+        recordShape(&QAbstractItemModel::rowsRemoved, ShapeChange::RowsRemoved);
+        recordShape(&QAbstractItemModel::columnsInserted, ShapeChange::ColumnsInserted);
+        recordShape(&QAbstractItemModel::columnsRemoved, ShapeChange::ColumnsRemoved);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context_,
+                         [this] { shapes.push_back({ShapeChange::Reset}); });
     }
 
     bool none() const { return shapeChanges == 0 && cells.empty() && sections.empty(); }
@@ -157,6 +187,7 @@ public:
     int shapeChanges = 0;
     std::vector<ChangedCells> cells;
     std::vector<ChangedSections> sections;
+    std::vector<ShapeChange> shapes;
 
 private:
     QObject context_;
@@ -213,8 +244,9 @@ TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts) {
             const QString text = label(cell.x(), cell.y());
             EXPECT_EQ(grid.Cells(cell.x(), cell.y()), text);
             const std::optional<QString> shown = shownText(cell.x(), cell.y());
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(*shown, text) << "at counts " << count.width() << "x" << count.height();
+            }
         }
     }
 }
@@ -283,8 +315,7 @@ TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood) {
     EXPECT_TRUE(header()->isHidden());
     const QModelIndex formerHeader = modelIndex(0, 0);
     EXPECT_EQ(formerHeader.data().toString(), u"head");
-    EXPECT_EQ(model()->flags(formerHeader),
-              Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    EXPECT_TRUE(model()->flags(formerHeader).testFlag(Qt::ItemIsEditable));
 
     clickCell(2, 2);
     clickCell(0, 0);
@@ -295,39 +326,115 @@ TEST_P(StringGridAxisTest, CountNotAboveFixedDropsTheHeaderForGood) {
 
 INSTANTIATE_TEST_SUITE_P(Axes, StringGridAxisTest, ::testing::Values(rowAxis, colAxis), caseName);
 
-TEST_F(StringGridTest, WritesFromCodeNotifyOnceWhenEventsRun) {
-    const ModelSignals heard(model());
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 2; col <= 4; ++col)
-            grid.setCells(col, row, label(col, row));
-    EXPECT_TRUE(heard.none());
+// One write from code outside any update scope, and what the views hear of it.
+struct WriteCase : NamedCase {
+    QPoint cell;
+    std::vector<ChangedCells> cells;
+    std::vector<ChangedSections> sections;
+    // The corner's text afterwards, from "before".
+    const char16_t* corner;
+};
 
-    processEvents();
-    ASSERT_EQ(heard.cells.size(), 1u);
-    EXPECT_EQ(heard.cells[0].modelRect, QRect(QPoint(1, 0), QPoint(3, 2)));
-    EXPECT_EQ(heard.cells[0].roles, QList<int>({Qt::DisplayRole, Qt::EditRole}));
-    EXPECT_TRUE(heard.sections.empty());
-    EXPECT_EQ(heard.shapeChanges, 0);
+class StringGridWriteTest : public StringGridTest,
+                            public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(StringGridWriteTest, OutsideAScopeIsToldWithinTheCall) {
+    grid.setCells(0, 0, QStringLiteral("before"));
+    const ModelSignals heard(model());
+    grid.setCells(GetParam().cell.x(), GetParam().cell.y(), QStringLiteral("new"));
+    EXPECT_EQ(heard.cells, GetParam().cells);
+    EXPECT_EQ(heard.sections, GetParam().sections);
+    EXPECT_EQ(corner()->text(), GetParam().corner);
+    EXPECT_TRUE(heard.shapes.empty());
 }
 
-TEST_F(StringGridTest, HeaderWritesNotifyOncePerHeaderWhenEventsRun) {
+INSTANTIATE_TEST_SUITE_P(
+    Cells, StringGridWriteTest,
+    ::testing::Values(
+        WriteCase{{"OrdinaryCell"}, {2, 3}, {{QRect(1, 2, 1, 1), textRoles}}, {}, u"before"},
+        WriteCase{{"HeaderRow"}, {3, 0}, {}, {{Qt::Horizontal, 2, 2}}, u"before"},
+        WriteCase{{"HeaderColumn"}, {0, 2}, {}, {{Qt::Vertical, 1, 1}}, u"before"},
+        WriteCase{{"Corner"}, {0, 0}, {}, {}, u"new"},
+        WriteCase{{"BeyondTheCounts"}, {7, 9}, {}, {}, u"before"}),
+    caseName);
+
+TEST_F(StringGridTest, ScopeTellsOnceForEachPartWhenTheOutermostCloses) {
     const ModelSignals heard(model());
-    grid.setCells(3, 0, QStringLiteral("top"));
-    grid.setCells(0, 2, QStringLiteral("side"));
-    grid.setCells(0, 0, QStringLiteral("corner"));
-    EXPECT_TRUE(heard.none());
+    {
+        const TStringGrid::UpdateScope outer(grid);
+        {
+            const TStringGrid::UpdateScope inner(grid);
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 2; col <= 4; ++col)
+                    grid.setCells(col, row, label(col, row));
+            grid.setCells(3, 0, QStringLiteral("top"));
+            grid.setCells(0, 2, QStringLiteral("side"));
+            grid.setCells(0, 0, QStringLiteral("corner"));
+        }
+        processEvents();
+        EXPECT_TRUE(heard.none());
+        EXPECT_EQ(corner()->text(), QString());
+        EXPECT_EQ(modelIndex(0, 1).data().toString(), label(2, 1)) << "stored at once";
+    }
+    EXPECT_EQ(heard.cells,
+              std::vector<ChangedCells>({{QRect(QPoint(1, 0), QPoint(3, 2)), textRoles}}));
+    EXPECT_EQ(heard.sections,
+              std::vector<ChangedSections>({{Qt::Horizontal, 2, 2}, {Qt::Vertical, 1, 1}}));
+    EXPECT_EQ(corner()->text(), u"corner");
 
     processEvents();
-    // The burst is noted as one rectangle, so neighbouring sections may come along.
-    ASSERT_EQ(heard.sections.size(), 2u);
-    EXPECT_EQ(heard.sections[0].orientation, Qt::Horizontal);
-    EXPECT_LE(heard.sections[0].first, 2);
-    EXPECT_GE(heard.sections[0].last, 2);
-    EXPECT_EQ(heard.sections[1].orientation, Qt::Vertical);
-    EXPECT_LE(heard.sections[1].first, 1);
-    EXPECT_GE(heard.sections[1].last, 1);
-    EXPECT_EQ(corner()->text(), u"corner");
-    EXPECT_LE(heard.cells.size(), 1u);
+    EXPECT_EQ(heard.cells.size(), 1u) << "told once only";
+}
+
+TEST_F(StringGridTest, ScopeTellsOnlyWhatTheCountsStillShowWhenItCloses) {
+    const ModelSignals heard(model());
+    {
+        const TStringGrid::UpdateScope update(grid);
+        grid.setCells(1, 1, QStringLiteral("kept"));
+        grid.setCells(4, 4, QStringLiteral("hidden"));
+        grid.setRowCount(3);
+        grid.setColCount(3);
+    }
+    EXPECT_EQ(heard.cells, std::vector<ChangedCells>({{QRect(0, 0, 2, 2), textRoles}}));
+}
+
+TEST_F(StringGridTest, SetDataIsToldWithinTheCall) {
+    const ModelSignals heard(model());
+    EXPECT_TRUE(model()->setData(modelIndex(2, 1), QStringLiteral("typed")));
+    EXPECT_EQ(heard.cells, std::vector<ChangedCells>({{QRect(1, 2, 1, 1), textRoles}}));
+    EXPECT_EQ(grid.Cells(2, 3), u"typed");
+}
+
+// A count change and what the views hear of it, within the call.
+struct CountChange : NamedCase {
+    bool rows;
+    int count;
+    ShapeChange heard;
+};
+
+class StringGridCountChangeTest : public StringGridTest,
+                                  public ::testing::WithParamInterface<CountChange> {};
+
+TEST_P(StringGridCountChangeTest, IsToldWithinTheCall) {
+    const ModelSignals heard(model());
+    GetParam().rows ? grid.setRowCount(GetParam().count) : grid.setColCount(GetParam().count);
+    EXPECT_EQ(heard.shapes, std::vector<ShapeChange>({GetParam().heard}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StringGridCountChangeTest,
+    ::testing::Values(CountChange{{"MoreRows"}, true, 9, {ShapeChange::RowsInserted, 4, 7}},
+                      CountChange{{"FewerRows"}, true, 3, {ShapeChange::RowsRemoved, 2, 3}},
+                      CountChange{{"RowsDownToTheHeader"}, true, 1, {ShapeChange::Reset}},
+                      CountChange{{"MoreColumns"}, false, 7, {ShapeChange::ColumnsInserted, 4, 5}},
+                      CountChange{{"FewerColumns"}, false, 2, {ShapeChange::ColumnsRemoved, 1, 3}},
+                      CountChange{{"ColumnsDownToTheHeader"}, false, 0, {ShapeChange::Reset}}),
+    caseName);
+
+TEST_F(StringGridTest, OrdinaryCellsAloneAreEditable) {
+    EXPECT_EQ(model()->flags(modelIndex(2, 3)), Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                                    Qt::ItemIsEditable | Qt::ItemNeverHasChildren);
+    EXPECT_EQ(model()->flags({}), Qt::NoItemFlags);
 }
 
 TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing) {
@@ -335,6 +442,25 @@ TEST_F(StringGridTest, WritesBeyondTheCountsNotifyNothing) {
     grid.setCells(5, 1, QStringLiteral("a"));
     grid.setCells(7, 9, QStringLiteral("b"));
     grid.setCells(200, 100, QStringLiteral("c"));
+    processEvents();
+    EXPECT_TRUE(heard.none());
+}
+
+// The counts renumber the whole fixed row and column on every change: a number written again
+// must tell no view, or every header section and cell in view would be repainted.
+TEST_F(StringGridTest, FixedCellsGivenTheTextTheyHoldNotifyNothing) {
+    const std::array<std::pair<QPoint, QString>, 3> fixedCells{{
+        {{0, 0}, QStringLiteral("corner")},
+        {{3, 0}, QStringLiteral("top")},
+        {{0, 2}, QStringLiteral("side")},
+    }};
+    for (const auto& [cell, text] : fixedCells)
+        grid.setCells(cell.x(), cell.y(), text);
+    processEvents();
+
+    const ModelSignals heard(model());
+    for (const auto& [cell, text] : fixedCells)
+        grid.setCells(cell.x(), cell.y(), text);
     processEvents();
     EXPECT_TRUE(heard.none());
 }
@@ -382,6 +508,12 @@ TEST_F(StringGridTest, ModelPassesTheModelTester) {
         [&] { grid.setColCount(1); },
         [&] { grid.setColCount(256); },
         [&] { grid.setCells(255, 6, QStringLiteral("edge")); },
+        [&] {
+            const TStringGrid::UpdateScope update(grid);
+            grid.setCells(200, 3, QStringLiteral("cut"));
+            grid.setCells(0, 5, QStringLiteral("side"));
+            grid.setColCount(100);
+        },
         [&] { grid.setRowCount(256); },
         [&] { grid.setColCount(2); },
     };

@@ -1,5 +1,5 @@
 #include "qtprinters.h"
-#include "strtoint.h"
+#include "toolkit/strtoint.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidText{u"-$80000000", INT32_MIN}, ValidText{u"$000000000001", 1},
                       ValidText{u"2147483647", INT32_MAX}, ValidText{u"-2147483648", INT32_MIN},
                       ValidText{u"00000000002147483647", INT32_MAX}, ValidText{u"0", 0},
-                      ValidText{u" -0x7fffffff", -INT32_MAX}));
+                      ValidText{u" -0x7fffffff", -INT32_MAX},
+                      // Either side of the nine digits that short decimals are taken at once by.
+                      ValidText{u"999999999", 999999999}, ValidText{u"-999999999", -999999999},
+                      ValidText{u"+999999999", 999999999}, ValidText{u"1000000000", 1000000000},
+                      ValidText{u"-1000000000", -1000000000}, ValidText{u"-50", -50},
+                      ValidText{u"+0", 0}));
 
 class StrToIntInvalid : public ::testing::TestWithParam<const char16_t*> {};
 
@@ -45,7 +50,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
                                            u"$", u"0x", u"x", u"-$", u"1e3", u"12.0", u"2147483648",
                                            u"-2147483649", u"$100000000", u"99999999999999999999",
                                            u"\t1", u"1\t", u"0x-1", u"$ 1", u"- 1", u"$G", u"١٢",
-                                           u"１２", u"12a"));
+                                           u"１２", u"12a", u"1-", u"4+", u"-a", u"9/"));
+
+// Texts of any length are taken whole: leading spaces and zeros as far as they go.
+TEST(StrToInt, TakesALongTextWhole) {
+    const QString zeros(100'000, u'0');
+    const QString spaces(100'000, u' ');
+    EXPECT_EQ(StrToInt(zeros + u"7"_qs), 7);
+    EXPECT_EQ(StrToInt(spaces + u"-7"_qs), -7);
+    EXPECT_EQ(StrToInt(spaces + u"-$"_qs + zeros + u"10"_qs), -16);
+    EXPECT_EQ(StrToInt(spaces + zeros + u"2147483647"_qs), INT32_MAX);
+    EXPECT_THROW(StrToInt(spaces + u"7 "_qs), EConvertError);
+    EXPECT_THROW(StrToInt(zeros + u"2147483648"_qs), EConvertError);
+    EXPECT_THROW(StrToInt(QString(100'000, u'4')), EConvertError);
+}
+
+TEST(StrToInt, MessageOfALongTextQuotesItsBeginningOnly) {
+    try {
+        StrToInt(u"abc"_qs + QString(1'000'000, u'4'));
+        FAIL() << "no exception";
+    } catch (const std::exception& error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.startsWith(u"«abc444"));
+        EXPECT_LT(message.size(), 200);
+    }
+}
 
 TEST(StrToInt, MessageNamesTheText) {
     try {

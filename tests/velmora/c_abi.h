@@ -15,6 +15,11 @@ int32_t c_abi_count_chet(void);
    after. Returns 1 if the call kept the matrix variable and its row pointers, else 0. */
 int c_abi_sum_col(int32_t after[3][2]);
 
+/* Try_Sum_Col(3, ...) on the matrix {{INT32_MAX, 1}, {1, 1}, {9, 9}} built in C, whose first
+   column's sum leaves int32_t; the rows afterwards go to after. Returns what Try_Sum_Col returned,
+   or -1 if the call changed the matrix variable or a row pointer. */
+int32_t c_abi_try_sum_col_out_of_range(int32_t after[3][2]);
+
 #ifdef __cplusplus
 }
 #endif

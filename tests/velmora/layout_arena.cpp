@@ -1,6 +1,13 @@
 #include "layout_arena.h"
 
+// Compilers without the sanitizers (mingw-w64) lack the header; the guards are checked by value
+// there all the same.
+#if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "case_name.h"
 #include "layout_arena.h"
+#include "sum_col_failure.h"
 
 #include <cstddef>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -44,6 +44,15 @@ TEST_P(SumColTable, InsertsTheSumsOfTheRowsAboveAsRowK) {
     CallerMatrix matrix(row.before);
 
     Sum_Col(row.k, matrix.address());
+
+    EXPECT_EQ(matrix.values(), row.after);
+}
+
+TEST_P(SumColTable, TrySumColDoesTheSameAndReturnsDone) {
+    const SumColCase& row = GetParam();
+    CallerMatrix matrix(row.before);
+
+    EXPECT_EQ(Try_Sum_Col(row.k, matrix.address()), VELMORA_DONE);
 
     EXPECT_EQ(matrix.values(), row.after);
 }
@@ -103,11 +112,20 @@ struct OverflowCase {
 
 class SumColOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
-TEST_P(SumColOverflow, ThrowsAndChangesNothing) {
+TEST_P(SumColOverflow, RaisesAndChangesNothing) {
     const OverflowCase& row = GetParam();
     CallerMatrix matrix(row.before);
 
-    EXPECT_THROW(Sum_Col(row.k, matrix.address()), std::overflow_error);
+    EXPECT_TRUE(sumColRaisesOutOfRange(row.k, matrix.address()));
+
+    EXPECT_EQ(matrix.values(), row.before);
+}
+
+TEST_P(SumColOverflow, TrySumColReturnsOutOfRangeAndChangesNothing) {
+    const OverflowCase& row = GetParam();
+    CallerMatrix matrix(row.before);
+
+    EXPECT_EQ(Try_Sum_Col(row.k, matrix.address()), VELMORA_SUM_OUT_OF_RANGE);
 
     EXPECT_EQ(matrix.values(), row.before);
 }
@@ -151,13 +169,14 @@ TEST(SumColWideRows, OverflowInTheLastColumnLeavesEveryColumnUnchanged) {
     before[0].back() = int32Max;
     CallerMatrix matrix(before);
 
-    EXPECT_THROW(Sum_Col(3, matrix.address()), std::overflow_error);
+    EXPECT_TRUE(sumColRaisesOutOfRange(3, matrix.address()));
 
     EXPECT_EQ(matrix.values(), before);
 }
 
 TEST(SumColNullAddress, IsTreatedAsANullMatrix) {
     EXPECT_NO_THROW(Sum_Col(3, nullptr));
+    EXPECT_EQ(Try_Sum_Col(3, nullptr), VELMORA_DONE);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
-/* velmora.h -- interface of the Velmora array library, version 1.0.0
+/* velmora.h -- interface of the Velmora array library
 
   Velmora works in place on integer arrays that belong to the calling program.
   This header is the whole interface and its manual. It compiles as C (C99 and
-  later) and as C++. The two functions have C linkage, use the calling
-  convention VELMORA_CALL and are exported under their plain names, Count_Chet
-  and Sum_Col; the library exports nothing else.
+  later) and as C++. The three functions have C linkage, use the calling
+  convention VELMORA_CALL and are exported under their plain names, Count_Chet,
+  Sum_Col and Try_Sum_Col; the library exports nothing else. Its version is in
+  velmora_version.h, which this header includes: VELMORA_VERSION_MAJOR, _MINOR,
+  _PATCH and VELMORA_VERSION_STRING.
+
+  The library is libVelmora.so.1 on Linux and Velmora.dll on Windows, where the
+  DLL needs nothing but KERNEL32.DLL and the C run-time MSVCRT.DLL.
 
 
   ARRAY LAYOUT
@@ -38,10 +43,14 @@
 
   CALLING CONVENTION
 
-  VELMORA_CALL is __stdcall on 32-bit x86 Windows. Everywhere else it expands
-  to nothing: the platform's standard C calling convention. A caller that
-  declares its own prototypes or function pointers for the two functions must
-  use the same convention.
+  VELMORA_CALL is __stdcall on 32-bit x86 Windows: every argument takes one
+  32-bit stack slot, pushed last first, and the called function removes its
+  own arguments (4 bytes for Count_Chet, 8 for Sum_Col and Try_Sum_Col). The
+  DLL exports the names plain all the same, with neither a leading underscore
+  nor an @N suffix. Everywhere else VELMORA_CALL expands to nothing: the
+  platform's standard C calling convention. A caller that declares its own
+  prototypes or function pointers for the functions must use the same
+  convention.
 
 
   OWNERSHIP
@@ -63,19 +72,41 @@
 
   Count_Chet cannot fail.
 
-  Sum_Col adds columns in 64 bits. If the sum of any column lies outside the
-  range of int32_t, Sum_Col changes nothing -- it checks every column before it
-  writes any element -- and throws std::overflow_error, a C++ exception derived
-  from std::exception. C++ callers catch std::exception (or
-  std::overflow_error). A C caller cannot catch it, and the behaviour of an
-  exception that meets C code is undefined: a C caller must not pass a matrix
-  whose column sums can leave the int32_t range. With MSVC, a C++ caller that
-  catches it is built with /EHs rather than /EHsc, because /EHsc lets the
-  compiler assume that extern "C" functions never throw.
+  Sum_Col and Try_Sum_Col add columns in 64 bits and check every column
+  before they write any element: if the sum of any column lies outside the
+  range of int32_t, they change nothing. They then report the failure:
+
+    Try_Sum_Col returns VELMORA_SUM_OUT_OF_RANGE (and VELMORA_DONE, 0, when it
+      has done its work). It raises nothing, on every platform: the function
+      for callers that cannot catch what Sum_Col raises, such as C programs,
+      Python's ctypes and other foreign-function interfaces.
+
+    Sum_Col raises the failure during the call, in the form that the
+    platform's callers can catch:
+
+    - Windows: the structured (operating-system) exception
+      VELMORA_EXCEPTION_SUM_OUT_OF_RANGE, raised by RaiseException as
+      non-continuable, with no parameters. No C++ exception ever leaves the
+      DLL. A C caller built with MSVC catches it with __try/__except
+      (GetExceptionCode() gives the code); a C++ caller with MSVC's catch (...)
+      when built with /EHa, or with __try/__except; a mingw-w64 caller, whose
+      catch (...) does not see it, with a vectored exception handler
+      (AddVectoredExceptionHandler); Delphi and
+      other run-times that map operating-system exceptions to their own catch
+      it in their catch-all. A caller that does not catch it ends, as with any
+      unhandled exception.
+
+    - Linux and other platforms: the C++ exception std::overflow_error,
+      derived from std::exception. C++ callers catch std::exception (or
+      std::overflow_error, or catch (...)). A C caller cannot catch it, and the
+      behaviour of an exception that meets C code is undefined: a C caller
+      that may pass column sums outside int32_t calls Try_Sum_Col instead.
 */
 
 #ifndef VELMORA_H
 #define VELMORA_H
+
+#include "velmora_version.h"
 
 #include <stdint.h>
 
@@ -101,6 +132,14 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* What Try_Sum_Col returns. */
+#define VELMORA_DONE 0
+#define VELMORA_SUM_OUT_OF_RANGE 1
+
+/* The code of the structured exception that Sum_Col raises on Windows: a
+   customer code (bit 29 set) of severity error. */
+#define VELMORA_EXCEPTION_SUM_OUT_OF_RANGE 0xE0564D01u
 
 typedef int32_t* VelmoraVector;
 typedef VelmoraVector* VelmoraMatrix;
@@ -148,11 +187,21 @@ VELMORA_EXPORT int32_t VELMORA_CALL Count_Chet(VelmoraVector v);
   Nothing is done for a null m, a null matrix *m, or a matrix whose shortest
   row has length 0.
 
-  If a column's sum lies outside the int32_t range, nothing is changed and
-  std::overflow_error is thrown (see FAILURE above). Only rows 1..k-1 are added,
-  so the values of rows k..n cannot make a call overflow.
+  If a column's sum lies outside the int32_t range, nothing is changed and the
+  failure is raised: the structured exception VELMORA_EXCEPTION_SUM_OUT_OF_RANGE
+  on Windows, std::overflow_error elsewhere (see FAILURE above). Only rows
+  1..k-1 are added, so the values of rows k..n cannot make a call overflow.
 */
 VELMORA_EXPORT void VELMORA_CALL Sum_Col(uint32_t k, VelmoraMatrix* m);
+
+/* Try_Sum_Col -- Sum_Col's work, with its outcome returned rather than raised.
+
+  Takes k and m as Sum_Col does and does the same to the matrix. Returns
+  VELMORA_DONE (0) when it has done so, including every case in which Sum_Col
+  does nothing. If a column's sum lies outside the int32_t range, it changes
+  nothing and returns VELMORA_SUM_OUT_OF_RANGE. It raises nothing.
+*/
+VELMORA_EXPORT int32_t VELMORA_CALL Try_Sum_Col(uint32_t k, VelmoraMatrix* m);
 
 #ifdef __cplusplus
 }

@@ -1,86 +1,35 @@
-#include "layout.h"
+// The two entry points to the column sums: Sum_Col raises a failure in the form the platform's
+// callers catch, Try_Sum_Col returns it.
+#include "column_sums.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <limits>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <stdexcept>
+#endif
 
 namespace {
 
-using Rows = std::span<VelmoraVector>;
-
-// Columns go in chunks so that their sums fit a fixed buffer on the stack, however wide the rows;
-// the program's rows (at most 255 wide) take a single chunk.
-constexpr std::size_t chunkWidth = 256;
-using ChunkSums = std::array<std::int64_t, chunkWidth>;
-
-struct Columns {
-    std::size_t first;
-    std::size_t count;
-};
-
-template <typename Visit> void forEachChunk(std::size_t width, Visit visit) {
-    for (std::size_t first = 0; first < width; first += chunkWidth)
-        visit(Columns{first, std::min(chunkWidth, width - first)});
-}
-
-std::size_t shortestRowLength(Rows rows) {
-    std::size_t shortest = std::numeric_limits<std::size_t>::max();
-    for (VelmoraVector row : rows)
-        shortest = std::min(shortest, velmora::elementsOf(row).size());
-    return shortest;
-}
-
-// Row by row rather than column by column, so that each pass reads memory in order. 64 bits
-// cannot overflow here: that would take more than 2^32 rows.
-void sumRowsAbove(Rows rows, std::size_t target, Columns columns, ChunkSums& sums) {
-    std::fill_n(sums.begin(), columns.count, 0);
-    for (VelmoraVector row : rows.first(target)) {
-        const std::int32_t* values = row + columns.first;
-        for (std::size_t column = 0; column < columns.count; ++column)
-            sums[column] += values[column];
-    }
-}
-
-bool fitInt32(const ChunkSums& sums, std::size_t count) {
-    return std::all_of(sums.begin(), sums.begin() + count, [](std::int64_t sum) {
-        return sum >= std::numeric_limits<std::int32_t>::min() &&
-               sum <= std::numeric_limits<std::int32_t>::max();
-    });
-}
-
-void insertSumsAt(Rows rows, std::size_t target, Columns columns, const ChunkSums& sums) {
-    // memmove keeps even overlapping rows, which break the contract, well defined.
-    for (std::size_t row = rows.size() - 1; row > target; --row)
-        std::memmove(rows[row] + columns.first, rows[row - 1] + columns.first,
-                     columns.count * sizeof(std::int32_t));
-    std::transform(sums.begin(), sums.begin() + columns.count, rows[target] + columns.first,
-                   [](std::int64_t sum) { return static_cast<std::int32_t>(sum); });
+// A C++ exception cannot cross into code of another compiler or language, which on Windows is
+// every caller: there the failure is a structured exception, which they all can catch.
+[[noreturn]] void raiseSumOutOfRange() {
+#if defined(_WIN32)
+    RaiseException(VELMORA_EXCEPTION_SUM_OUT_OF_RANGE, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    // RaiseException does not return for a non-continuable exception; should a handler try to
+    // continue all the same, Windows raises STATUS_NONCONTINUABLE_EXCEPTION instead.
+    __builtin_unreachable();
+#else
+    throw std::overflow_error("Sum_Col: a column sum is outside the int32_t range");
+#endif
 }
 
 } // namespace
 
 void VELMORA_CALL Sum_Col(uint32_t k, VelmoraMatrix* m) {
-    const Rows rows = velmora::elementsOf(m ? *m : nullptr);
-    if (rows.empty())
-        return;
-    const std::size_t width = shortestRowLength(rows);
-    // The row that receives the sums, from 0: k clamped to 1..n.
-    const std::size_t target = std::clamp<std::size_t>(k, 1, rows.size()) - 1;
+    if (!velmora::insertColumnSums(k, m))
+        raiseSumOutOfRange();
+}
 
-    ChunkSums sums;
-    // Every column is checked before any is written, so an overflow leaves the matrix untouched.
-    forEachChunk(width, [&](Columns columns) {
-        sumRowsAbove(rows, target, columns, sums);
-        if (!fitInt32(sums, columns.count))
-            throw std::overflow_error("Sum_Col: a column sum is outside the int32_t range");
-    });
-    const bool sumsStillInBuffer = width <= chunkWidth;
-    forEachChunk(width, [&](Columns columns) {
-        if (!sumsStillInBuffer)
-            sumRowsAbove(rows, target, columns, sums);
-        insertSumsAt(rows, target, columns, sums);
-    });
+int32_t VELMORA_CALL Try_Sum_Col(uint32_t k, VelmoraMatrix* m) {
+    return velmora::insertColumnSums(k, m) ? VELMORA_DONE : VELMORA_SUM_OUT_OF_RANGE;
 }

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "toolkit/gridcells.h"
+
+#include <QAbstractTableModel>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+// A string grid's cells as a table: the model holds only the cells that are not fixed, model
+// (row, column) being grid cell (column + fixed columns, row + fixed rows). The fixed row and
+// column are served as header data, the corner cell through cornerTextChanged.
+//
+// Views hear of every change before control returns to the caller, unless the caller asks them
+// to wait: count changes insert, remove or reset within the call, and setData and setCell tell
+// within the call too. Between beginUpdate and the matching endUpdate, setCell stores at once and
+// tells nothing; the outermost endUpdate tells what was written, as one dataChanged for the
+// ordinary cells, one headerDataChanged for each header and one cornerTextChanged for the corner.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // 64 x 24 pixels of cell and a one-pixel grid line: QTableView draws the line inside each
+    // section, along its right and bottom edge, so a section is one pixel larger than its cell.
+    static constexpr QSize cellSize{65, 25};
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    int gridRowCount() const { return rows_.count; }
+    int gridColCount() const { return cols_.count; }
+    int fixedRows() const { return rows_.fixed; }
+    int fixedCols() const { return cols_.fixed; }
+    // Below 1 is taken as 1; a count not above the fixed ones lowers them for good.
+    void setGridRowCount(int rows);
+    void setGridColCount(int cols);
+
+    QString cell(int col, int row) const { return cells_.text(col, row); }
+    // Stores at once and tells as the class comment says. A fixed cell given the text it holds
+    // tells no view: the counts renumber the whole fixed row and column on every change, and
+    // telling would repaint the headers for nothing. Ordinary cells are not compared: a fill
+    // writes each one once, and comparing would cost it more than the repaint saves.
+    // Inline, as a grid filled cell by cell writes once a cell.
+    void setCell(int col, int row, QString text) {
+        if (col < 0 || row < 0)
+            return; // no such cell: nothing stored, nothing to tell
+        if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
+            return;
+        cells_.setText(col, row, std::move(text));
+        if (updates_ == 0)
+            notifyWritten(QRect(col, row, 1, 1));
+        else
+            written_.include(col, row);
+    }
+
+    // Nestable; what is written in between is told when the outermost endUpdate runs.
+    void beginUpdate() { ++updates_; }
+    void endUpdate();
+    // Tells now what the open update has written so far; the update stays open.
+    void tellWrittenSoFar();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void cornerTextChanged(const QString& text);
+
+private:
+    struct Axis {
+        int count;
+        int fixed;
+        int modelCount() const { return count - fixed; }
+    };
+
+    // The cells written during an update, by the part of the grid they lie in, so that writes
+    // to a header and to the cells are not told as everything in between.
+    class Written {
+    public:
+        void include(int col, int row) {
+            Span& part =
+                row == 0 ? (col == 0 ? corner_ : headerRow_) : (col == 0 ? headerColumn_ : inner_);
+            part.include(col, row);
+        }
+        // Hands each written part's bounding rectangle to `tell` and forgets them.
+        template <class Tell> void take(Tell&& tell) {
+            for (Span* part : {&inner_, &headerRow_, &headerColumn_, &corner_})
+                if (const Span span = std::exchange(*part, Span()); span.right >= 0)
+                    tell(QRect(QPoint(span.left, span.top), QPoint(span.right, span.bottom)));
+        }
+
+    private:
+        // Plain bounds: cheaper than a QRect union, which a full grid would pay once a cell.
+        struct Span {
+            int left = INT_MAX;
+            int top = INT_MAX;
+            int right = -1;
+            int bottom = -1;
+            void include(int col, int row) {
+                left = std::min(left, col);
+                top = std::min(top, row);
+                right = std::max(right, col);
+                bottom = std::max(bottom, row);
+            }
+        };
+        Span inner_, headerRow_, headerColumn_, corner_;
+    };
+
+    void resize(Axis& axis, int count, Qt::Orientation orientation);
+    // `changed` in grid cells; what of it lies beyond the counts is not told.
+    void notifyWritten(const QRect& changed);
+    void notifyHeader(Qt::Orientation orientation, int first, int last, const Axis& along);
+    QModelIndex modelIndexOf(QPoint cell) const;
+
+    GridCells cells_;
+    Axis rows_{5, 1};
+    Axis cols_{5, 1};
+    int updates_ = 0;
+    Written written_;
+};

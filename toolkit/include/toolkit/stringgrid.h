@@ -1,0 +1,88 @@
+#pragma once
+
+#include "toolkit/gridmodel.h"
+
+#include <QPointer>
+#include <QTableView>
+
+#include <utility>
+
+class GridCorner;
+
+// A grid of texts with one fixed (header) row and column that stay in view while the other
+// cells scroll. A cell's text is kept by its (column, row) whatever the counts: lowering a
+// count hides cells, raising it shows them again, and cells beyond the counts can be written.
+// Writing a cell from code raises nothing a program can bind to.
+//
+// Views and every other observer of the model (a screen reader, a proxy, a second view) hear of
+// a change before control returns to the event loop: of a count change and of a write from code
+// within the call, or, for writes inside an UpdateScope, once when the outermost scope of the
+// grid closes. The toolkit runs every event handler inside a scope of each grid of its window
+// (see handlerscope.h).
+//
+// Typing, F2, Enter, a click on the current cell and a double click on any ordinary cell open
+// the cell's editor; the fixed row and column are never edited. Ctrl+C and Ctrl+V copy and paste
+// blocks of cells as spreadsheets do (see gridclipboard.h). To a screen reader the grid is a
+// table of its ordinary cells with the fixed row and column as their headers, and the corner
+// cell's text, while the corner is shown, is the grid's description.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
+
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int RowCount() const;
+    // Below 1 is taken as 1. A count not above FixedRows lowers FixedRows to count - 1 for
+    // good: raising the count again keeps the former header row an ordinary row.
+    void setRowCount(int rows);
+    int ColCount() const;
+    void setColCount(int cols);
+    int FixedRows() const;
+    int FixedCols() const;
+
+    // (column, row), both from 0.
+    QString Cells(int col, int row) const { return model_->cell(col, row); }
+    // Inline, as a grid filled cell by cell writes once a cell.
+    void setCells(int col, int row, QString text) { model_->setCell(col, row, std::move(text)); }
+
+    // While one is open, writes from code are stored at once and told to the views when the
+    // outermost scope closes: one dataChanged for the ordinary cells written, one
+    // headerDataChanged for each header row or column written, the corner's new text. Nestable.
+    class UpdateScope {
+    public:
+        explicit UpdateScope(TStringGrid& grid);
+        ~UpdateScope();
+        UpdateScope(const UpdateScope&) = delete;
+        UpdateScope& operator=(const UpdateScope&) = delete;
+
+    private:
+        // A grid destroyed inside the scope leaves nobody to tell.
+        QPointer<GridModel> model_;
+    };
+
+    // Tells the views now what open scopes have held back; the scopes stay open. For a modal wait
+    // inside a handler, whose event loop paints the window before the handler returns.
+    void tellWrittenSoFar() { model_->tellWrittenSoFar(); }
+
+    // The public edit(index) stays in view beside the override below.
+    using QTableView::edit;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // Headers, corner and current cell in line with the counts.
+    void followShape();
+    void describeCorner();
+
+    GridModel* model_;
+    GridCorner* corner_;
+};

@@ -1,0 +1,37 @@
+#include "toolkit/gridcells.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Doubling keeps a cell-by-cell fill from copying the block once per new row or column.
+qsizetype grownSize(qsizetype size, int index) {
+    return index < size ? size : std::max<qsizetype>(qsizetype{index} + 1, 2 * size);
+}
+
+} // namespace
+
+void GridCells::setTextBeyond(int col, int row, QString text) {
+    // An empty text there reads as empty already.
+    if (col < 0 || row < 0 || text.isEmpty())
+        return;
+    growToInclude(col, row);
+    texts_[offset(col, row)] = std::move(text);
+}
+
+void GridCells::growToInclude(int col, int row) {
+    const qsizetype cols = grownSize(cols_, col);
+    const qsizetype rows = grownSize(rows_, row);
+    if (cols == cols_) {
+        texts_.resize(rows * cols);
+    } else {
+        QList<QString> texts(rows * cols);
+        for (qsizetype r = 0; r < rows_; ++r)
+            std::move(texts_.begin() + r * cols_, texts_.begin() + (r + 1) * cols_,
+                      texts.begin() + r * cols);
+        texts_ = std::move(texts);
+    }
+    cols_ = cols;
+    rows_ = rows;
+}

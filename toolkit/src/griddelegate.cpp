@@ -1,0 +1,104 @@
+#include "toolkit/griddelegate.h"
+
+#include "toolkit/celleditor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QStyle& styleOf(const QStyleOptionViewItem& option) {
+    return option.widget ? *option.widget->style() : *QApplication::style();
+}
+
+QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& option) {
+    if (!option.state.testFlag(QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return option.state.testFlag(QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
+// What the style's own drawing of a view item leaves of the cell's width for text.
+int textMargin(const QStyleOptionViewItem& option) {
+    return styleOf(option).pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+}
+
+} // namespace
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    const QString cellText = index.data(Qt::DisplayRole).toString();
+    const QStyle& style = styleOf(option);
+    const int margin = textMargin(option);
+    const QRect textArea = option.rect.adjusted(margin, 0, -margin, 0);
+    painter->setFont(option.font);
+    painter->setLayoutDirection(option.direction);
+    const CellTextCache::LaidOut* text =
+        option.direction == Qt::RightToLeft
+            ? nullptr
+            : texts_.layOut(*painter, shownPart(cellText, option.rect.width()),
+                            option.rect.right() + 1 - textArea.left());
+    // Texts of several lines and views laid out right to left go the style's way, which
+    // initStyleOption bounds as well.
+    if (!text) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    painter->setPen(option.palette.color(colourGroup(option),
+                                         selected ? QPalette::HighlightedText : QPalette::Text));
+    texts_.draw(*painter, *text, option.rect, textArea);
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        // The frame the style draws around the focused item of a view.
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, option.widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        frame.backgroundColor = option.palette.color(
+            option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
+            selected ? QPalette::Highlight : QPalette::Window);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+    }
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    option->index = index;
+    option->features |= QStyleOptionViewItem::HasDisplay;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    option->text = displayText(shownPart(text, option->rect.width()).toString(), option->locale);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
+    auto* editor = new CellEditor(parent, index.data(Qt::EditRole).toString());
+    // createEditor is const, emitting is not; the view answers commitData with setModelData.
+    connect(editor, &QLineEdit::textEdited, this,
+            [this, editor] { emit const_cast<GridDelegate*>(this)->commitData(editor); });
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // Each keystroke's own write comes back here; setting the same text again would move the
+    // cursor to the end.
+    auto* cellEditor = static_cast<CellEditor*>(editor);
+    if (const QString text = index.data(Qt::EditRole).toString(); !cellEditor->holdsWholeText(text))
+        cellEditor->setWholeText(text);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+    model->setData(index, static_cast<CellEditor*>(editor)->wholeText(), Qt::EditRole);
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = dynamic_cast<CellEditor*>(object);
+    if (editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        editor->setWholeText(editor->textBeforeEdit);
+        emit commitData(editor);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,140 @@
+#include "toolkit/stringgrid.h"
+
+#include "toolkit/gridclipboard.h"
+#include "toolkit/gridcorner.h"
+#include "toolkit/griddelegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+void makeFixed(QHeaderView* header, int sectionSize) {
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultSectionSize(sectionSize);
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)) {
+    connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
+    connect(model_, &GridModel::cornerTextChanged, this, &TStringGrid::describeCorner);
+    setItemDelegate(new GridDelegate(this));
+    setModel(model_);
+
+    // Space beyond the cells, headers' included, shows the cell background, not the window's.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked | DoubleClicked);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    makeFixed(horizontalHeader(), GridModel::cellSize.width());
+    makeFixed(verticalHeader(), GridModel::cellSize.height());
+    followShape();
+}
+
+int TStringGrid::RowCount() const {
+    return model_->gridRowCount();
+}
+
+void TStringGrid::setRowCount(int rows) {
+    model_->setGridRowCount(rows);
+    followShape();
+}
+
+int TStringGrid::ColCount() const {
+    return model_->gridColCount();
+}
+
+void TStringGrid::setColCount(int cols) {
+    model_->setGridColCount(cols);
+    followShape();
+}
+
+int TStringGrid::FixedRows() const {
+    return model_->fixedRows();
+}
+
+int TStringGrid::FixedCols() const {
+    return model_->fixedCols();
+}
+
+TStringGrid::UpdateScope::UpdateScope(TStringGrid& grid) : model_(grid.model_) {
+    model_->beginUpdate();
+}
+
+TStringGrid::UpdateScope::~UpdateScope() {
+    if (model_)
+        model_->endUpdate();
+}
+
+void TStringGrid::followShape() {
+    horizontalHeader()->setVisible(FixedRows() > 0);
+    verticalHeader()->setVisible(FixedCols() > 0);
+    corner_->setVisible(FixedRows() > 0 && FixedCols() > 0);
+    describeCorner();
+    // A reset, or a grid that had no ordinary cells, leaves no current cell.
+    if (!currentIndex().isValid())
+        setCurrentIndex(model_->index(0, 0));
+}
+
+void TStringGrid::describeCorner() {
+    // Qt's table interface offers the corner only as a nameless pane.
+    const QString description = corner_->isHidden() ? QString() : corner_->text();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A click on the current cell edits at once rather than after the double-click interval, in
+    // which Qt would drop the keys typed; a double click that follows finds the editor open.
+    if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
+        trigger = AllEditTriggers;
+    return QTableView::edit(index, trigger, event);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    // An open editor has the focus and so keeps its own copy and paste of the text in it.
+    if (exchangeCellsWithClipboard(*this, *event))
+        return;
+    // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    // Qt takes a double click whose first press this view did not see on the cell as a press
+    // only; a double click asks for the editor all the same.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && state() != EditingState)
+        edit(index, DoubleClicked, event);
+}
+
+void TStringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    corner_->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
+                         horizontalHeader()->height());
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab in the editor means the next control, as it does outside the editor.
+    const bool leaves = hint == QAbstractItemDelegate::EditNextItem ||
+                        hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
+    if (leaves)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
