@@ -24,9 +24,9 @@ void GridCells::growToInclude(int col, int row) {
     const qsizetype cols = grownSize(cols_, col);
     const qsizetype rows = grownSize(rows_, row);
     if (cols == cols_) {
-        texts_.resize(rows * cols);
+        texts_.resize(static_cast<std::size_t>(rows * cols));
     } else {
-        QList<QString> texts(rows * cols);
+        std::vector<QString> texts(static_cast<std::size_t>(rows * cols));
         for (qsizetype r = 0; r < rows_; ++r)
             std::move(texts_.begin() + r * cols_, texts_.begin() + (r + 1) * cols_,
                       texts.begin() + r * cols);

@@ -142,8 +142,9 @@ std::int32_t StrToInt(const QString& text) {
 QString IntToStr(std::int32_t value) {
     if (value >= -sharedMagnitude && value <= sharedMagnitude) {
         const SharedText& text = sharedTexts[static_cast<std::size_t>(value + sharedMagnitude)];
-        return QString::fromRawData(reinterpret_cast<const QChar*>(text.chars.data() + text.first),
-                                    std::ssize(text.chars) - text.first);
+        // QString::fromRawData's own work, without its call out of line.
+        return QString(QStringPrivate::fromRawData(text.chars.data() + text.first,
+                                                   std::ssize(text.chars) - text.first));
     }
     // Ten digits and a sign hold any 32-bit value.
     std::array<char16_t, 11> digits;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 // The texts of a grid's cells by (column, row), independent of how many of them the grid
 // shows. One flat row-major block of strings, grown on demand, so a large grid costs no
-// object per cell.
+// object per cell; a std::vector, never shared, so a write pays no copy-on-write check.
 class GridCells {
 public:
     // Empty for a cell never written and for negative coordinates.
@@ -26,11 +27,13 @@ private:
     bool holds(int col, int row) const {
         return col >= 0 && row >= 0 && col < cols_ && row < rows_;
     }
-    qsizetype offset(int col, int row) const { return row * cols_ + col; }
+    std::size_t offset(int col, int row) const {
+        return static_cast<std::size_t>(row * cols_ + col);
+    }
     void setTextBeyond(int col, int row, QString text);
     void growToInclude(int col, int row);
 
     qsizetype cols_ = 0;
     qsizetype rows_ = 0;
-    QList<QString> texts_;
+    std::vector<QString> texts_;
 };
