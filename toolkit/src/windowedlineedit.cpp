@@ -216,8 +216,8 @@ void WindowedLineEdit::showWindow(QString whole, qsizetype anchor, qsizetype cur
     const qsizetype size = whole.size();
     qsizetype start = std::min(size - shownLength, std::min(anchor, cursor));
     start = std::max<qsizetype>({0, start, size - longestWindow});
-    // A window never starts inside a surrogate pair.
-    if (start > 0 && whole[start].isLowSurrogate())
+    // A window never starts inside a surrogate pair. at(), not [], which would copy a shared text.
+    if (start > 0 && whole.at(start).isLowSurrogate())
         --start;
     whole_ = std::move(whole);
     keepAside(start);
