@@ -8,7 +8,9 @@
 #include "manualtime.h"
 #include "scenario.h"
 #include "settle.h"
+#include "toolkit/edit.h"
 #include "toolkit/stringgrid.h"
+#include "windowcontrols.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +33,48 @@ const QString& megabyteOfDigits() {
 const QString& fiftyMegabytesOfDigits() {
     static const QString text(50'000'000, u'4');
     return text;
+}
+
+// The largest count, 255, after leading zeros: 3 characters or 50 MB.
+QString largestCountSpelled(qsizetype length) {
+    return QString(length - 3, u'0') + u"255"_qs;
+}
+
+// The text pasted over the whole text of the count of columns, which stays 255.
+void pasteIntoCountEdit(benchmark::State& state, const QString& text) {
+    showLargestMatrix();
+    TEdit& edit = control<TEdit>("Edit2");
+    edit.setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        edit.selectAll();
+        timeStep(state, [&edit] {
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            settle();
+        });
+    }
+    QGuiApplication::clipboard()->clear();
+    edit.setText(QString::number(largestCount));
+}
+
+// A zero typed before the count of columns that the text spells, which leaves it 255; Delete
+// then takes it away again.
+void typeInCountEdit(benchmark::State& state, const QString& text) {
+    showLargestMatrix();
+    TEdit& edit = control<TEdit>("Edit2");
+    edit.setText(text);
+    edit.setFocus();
+    settle();
+    for (auto _ : state) {
+        QTest::keyClick(&edit, Qt::Key_Home);
+        timeStep(state, [&edit] {
+            QTest::keyClick(&edit, Qt::Key_0);
+            settle();
+        });
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+    }
+    edit.setText(QString::number(largestCount));
 }
 
 // A valid integer text of a megabyte: leading zeros, then 7.
@@ -144,13 +188,38 @@ void openCellEditor(benchmark::State& state, const QString& text) {
     }
 }
 
+// The text pasted over the cell's in the open editor, which writes it into the cell, until its
+// frame is shown; Esc then puts the cell's text back.
+void pasteInCellEditor(benchmark::State& state, const QString& text) {
+    TStringGrid& grid = gridWithCurrentCell(u"-50"_qs);
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = &cellEditor(grid);
+        settle();
+        timeStep(state, [editor] {
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            settle();
+        });
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
 // A digit typed at the end of the text in the open editor, which writes the whole text into the
-// cell, until its frame is shown; Backspace then takes it away again.
-void typeInCellEditor(benchmark::State& state, const QString& text) {
-    TStringGrid& grid = gridWithCurrentCell(text);
+// cell, until its frame is shown; Backspace then takes it away again. The text is the cell's
+// when the editor opens, or pasted at the end of "-50" in the open editor.
+void typeInCellEditor(benchmark::State& state, const QString& text, bool pasted = false) {
+    TStringGrid& grid = gridWithCurrentCell(pasted ? u"-50"_qs : text);
     QTest::keyClick(&grid, Qt::Key_F2);
     QWidget* editor = &cellEditor(grid);
     QTest::keyClick(editor, Qt::Key_End);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+    }
     settle();
     for (auto _ : state) {
         timeStep(state, [editor] {
@@ -206,6 +275,22 @@ void runTask(benchmark::State& state, const char* buttonName, const QString& tex
      [](benchmark::State& s) { typeInCellEditor(s, u"-50"_qs); }},
     {"Type in the cell editor/50 MB",
      [](benchmark::State& s) { typeInCellEditor(s, fiftyMegabytesOfDigits()); }},
+    {"Type in the cell editor/after a paste of 3 characters",
+     [](benchmark::State& s) { typeInCellEditor(s, u"-50"_qs, true); }},
+    {"Type in the cell editor/after a paste of 50 MB",
+     [](benchmark::State& s) { typeInCellEditor(s, fiftyMegabytesOfDigits(), true); }},
+    {"Paste in the cell editor/3 characters",
+     [](benchmark::State& s) { pasteInCellEditor(s, u"-50"_qs); }},
+    {"Paste in the cell editor/50 MB",
+     [](benchmark::State& s) { pasteInCellEditor(s, fiftyMegabytesOfDigits()); }},
+    {"Paste in a count edit/3 characters",
+     [](benchmark::State& s) { pasteIntoCountEdit(s, largestCountSpelled(3)); }},
+    {"Paste in a count edit/50 MB",
+     [](benchmark::State& s) { pasteIntoCountEdit(s, largestCountSpelled(50'000'000)); }},
+    {"Type in a count edit/3 characters",
+     [](benchmark::State& s) { typeInCountEdit(s, largestCountSpelled(3)); }},
+    {"Type in a count edit/50 MB",
+     [](benchmark::State& s) { typeInCountEdit(s, largestCountSpelled(50'000'000)); }},
     {"Task 1/3 characters", [](benchmark::State& s) { runTask(s, "Button2", u"-50"_qs); }},
     {"Task 1/1 MB integer", [](benchmark::State& s) { runTask(s, "Button2", megabyteInteger()); }},
     {"Task 1/1 MB refused", [](benchmark::State& s) { runTask(s, "Button2", megabyteOfDigits()); }},

@@ -21,9 +21,10 @@ QString spelled(const LongText& text, int value) {
 }
 
 const LongText longTexts[] = {
-    {{"Zeros32767"}, 32'767, u'0'},   {{"Zeros32768"}, 32'768, u'0'},
-    {{"Zeros100000"}, 100'000, u'0'}, {{"Spaces32767"}, 32'767, u' '},
-    {{"Spaces32768"}, 32'768, u' '},  {{"Spaces100000"}, 100'000, u' '},
+    {{"Zeros32767"}, 32'767, u'0'},      {{"Zeros32768"}, 32'768, u'0'},
+    {{"Zeros100000"}, 100'000, u'0'},    {{"Spaces32767"}, 32'767, u' '},
+    {{"Spaces32768"}, 32'768, u' '},     {{"Spaces100000"}, 100'000, u' '},
+    {{"Zeros5000000"}, 5'000'000, u'0'}, {{"Spaces5000000"}, 5'000'000, u' '},
 };
 
 const auto longTextName = [](const auto& info) {
@@ -43,20 +44,38 @@ public:
     }
 };
 
-// How a text reaches an edit: pasted over its whole text, or set by code.
+// How a text reaches an edit: pasted over its whole text, set by code, or pasted and then
+// edited by a key; and the whole text it leaves there.
 struct Entry : NamedCase {
     std::function<void(HugeInput&, TEdit&, const QString&)> enter;
+    std::function<QString(const QString&)> entered = [](const QString& text) { return text; };
 };
 
+void pasteOver(HugeInput& test, TEdit& edit, const QString& text) {
+    edit.setFocus();
+    edit.selectAll();
+    test.paste(edit, text);
+}
+
 const Entry entries[] = {
-    {{"Pasted"},
-     [](HugeInput& test, TEdit& edit, const QString& text) {
-         edit.setFocus();
-         edit.selectAll();
-         test.paste(edit, text);
-     }},
+    {{"Pasted"}, pasteOver},
     {{"SetByCode"}, [](HugeInput&, TEdit& edit, const QString& text) { edit.setText(text); }},
+    // Every padding character is the same, so deleting the first one shown leaves one fewer.
+    {{"PastedThenOnePaddingDeleted"},
+     [](HugeInput& test, TEdit& edit, const QString& text) {
+         pasteOver(test, edit, text);
+         QTest::keyClick(&edit, Qt::Key_Home);
+         QTest::keyClick(&edit, Qt::Key_Delete);
+     },
+     [](const QString& text) { return text.sliced(1); }},
 };
+
+// The edit's whole text is the one entered, and what it lays out stays bounded.
+void expectEntered(TEdit& edit, const QString& expected) {
+    EXPECT_TRUE(edit.text() == expected)
+        << "a text of " << edit.text().size() << " characters, not " << expected.size();
+    EXPECT_LE(edit.QLineEdit::text().size(), WindowedLineEdit::longestWindow);
+}
 
 class LongCount : public HugeInput,
                   public ::testing::WithParamInterface<std::tuple<LongText, Entry>> {};
@@ -66,12 +85,12 @@ TEST_P(LongCount, InEitherEditIsTakenWhole) {
     const QString text = spelled(longText, 7);
 
     entry.enter(*this, edit("Edit1"), text);
-    EXPECT_EQ(edit("Edit1").text(), text);
+    expectEntered(edit("Edit1"), entry.entered(text));
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(grid().RowCount(), 8);
 
     entry.enter(*this, edit("Edit2"), text);
-    EXPECT_EQ(edit("Edit2").text(), text);
+    expectEntered(edit("Edit2"), entry.entered(text));
     EXPECT_EQ(MatrixCols, 7);
     EXPECT_EQ(grid().ColCount(), 8);
     EXPECT_EQ(grid().FixedRows(), 1);
@@ -99,7 +118,7 @@ TEST_P(LongRowNumber, IsTakenWholeByTask2) {
     entry.enter(*this, edit("Edit3"), text);
     clickButton("Button4");
 
-    EXPECT_EQ(edit("Edit3").text(), text);
+    expectEntered(edit("Edit3"), entry.entered(text));
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(matrix(6, 1),
               (Rows{{u"11"_qs}, {u"21"_qs}, {u"32"_qs}, {u"31"_qs}, {u"41"_qs}, {u"51"_qs}}));
@@ -190,6 +209,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, HugeCellEdit,
                              return std::to_string(std::get<0>(info.param)) +
                                     std::get<1>(info.param).name;
                          });
+
+class HugePasteInTheEditor : public HugeInput, public ::testing::WithParamInterface<qsizetype> {};
+
+TEST_P(HugePasteInTheEditor, ThenKeysAndEnterLeaveTheWholeTextInTheCell) {
+    const QString pasted = QString(GetParam() - 1, u'0') + u'8';
+    grid().setCells(1, 1, u"5"_qs);
+    grid().setCurrentIndex(grid().model()->index(0, 0));
+    grid().setFocus();
+
+    QTest::keyClick(&grid(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    paste(*editor, pasted);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_9);
+    EXPECT_LE(editor->text().size(), WindowedLineEdit::longestWindow);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    const QString expected = u'5' + pasted.chopped(1) + u'9';
+    EXPECT_TRUE(grid().Cells(1, 1) == expected)
+        << "a text of " << grid().Cells(1, 1).size() << " characters, not " << expected.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HugePasteInTheEditor, ::testing::Values(100'000, 5'000'000));
 
 TEST_F(HugeInput, AFiftyMegabyteLinePastedFillsOneRowOfTheLargestMatrix) {
     edit("Edit1").setText(u"255"_qs);

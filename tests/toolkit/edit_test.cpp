@@ -1,5 +1,7 @@
 #include "toolkit/edit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "qtprinters.h"
@@ -38,6 +40,17 @@ TEST_F(EditFixture, EveryKeystrokeRunsTheHandler) {
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(seen, (QStringList{u"1"_qs, u"12"_qs, u"1"_qs, u""_qs}));
+}
+
+TEST_F(EditFixture, AHugePasteRunsTheHandlerOnceOnTheWholeText) {
+    const QString text = QString(5'000'000, u'0') + u'7';
+    QGuiApplication::clipboard()->setText(text);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen.front() == text);
+    EXPECT_LE(edit.QLineEdit::text().size(), WindowedLineEdit::longestWindow);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     auto* editor = new CellEditor(parent, index.data(Qt::EditRole).toString());
     // createEditor is const, emitting is not; the view answers commitData with setModelData.
-    connect(editor, &QLineEdit::textEdited, this,
+    connect(editor, &WindowedLineEdit::wholeTextEdited, this,
             [this, editor] { emit const_cast<GridDelegate*>(this)->commitData(editor); });
     return editor;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "toolkit/tobject.h"
+#include "toolkit/windowedlineedit.h"
 
-#include <QLineEdit>
-
-// A one-line edit box that keeps any text whole, however long. OnChange follows every change of the
-// text, typed or assigned, and runs inside the assignment; assigning the text it already holds
-// changes nothing.
-class TEdit : public QLineEdit {
+// A one-line edit box that keeps any text whole, however long, and stays quick with it: a
+// windowed line edit. Its text is the whole text: text() and setText() hide QLineEdit's, which
+// are the window shown (and so is the accessible value); call them through a TEdit. OnChange
+// follows every change of the whole text, typed or assigned, and runs inside the assignment;
+// assigning the text it already holds changes nothing.
+class TEdit : public WindowedLineEdit {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    QString text() const { return wholeText(); }
+    void setText(const QString& text) { setWholeText(text); }
 
 signals:
     void OnChange(TObject* Sender);

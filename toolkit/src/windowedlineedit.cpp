@@ -1,0 +1,245 @@
+#include "toolkit/windowedlineedit.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+const QString ellipsis = QStringLiteral("\u2026");
+
+} // namespace
+
+WindowedLineEdit::WindowedLineEdit(QWidget* parent) : QLineEdit(parent) {
+    // Qt cuts a text at 32,767 characters by default; the edit takes any text whole.
+    setMaxLength(std::numeric_limits<int>::max());
+    // Whichever Qt tells of first, an edit or the selection it leaves, followSelection leaves
+    // the edit to followEdit, which needs the selection the edit replaced. Qt tells of an edit
+    // before the change it makes.
+    connect(this, &QLineEdit::selectionChanged, this, &WindowedLineEdit::followSelection);
+    connect(this, &QLineEdit::textEdited, this, &WindowedLineEdit::followEdit);
+    connect(this, &QLineEdit::textChanged, this, &WindowedLineEdit::followChange);
+}
+
+void WindowedLineEdit::setWholeText(const QString& text) {
+    if (holdsWholeText(text))
+        return;
+    dropped_.clear();
+    canUndoRewindow_ = false;
+    showWindow(text, text.size(), text.size());
+    emit wholeTextChanged();
+}
+
+QString WindowedLineEdit::wholeText() const {
+    if (keptLength_ == 0)
+        return text();
+    whole_ = joined(text());
+    return whole_;
+}
+
+QString WindowedLineEdit::joined(QStringView window) const {
+    if (QStringView(whole_).sliced(keptLength_) == window)
+        return whole_;
+    QString text;
+    text.reserve(keptLength_ + window.size());
+    text.append(keptAside()).append(window);
+    return text;
+}
+
+bool WindowedLineEdit::holdsWholeText(QStringView text) const {
+    const QStringView kept = keptAside();
+    // A text sharing the edit's own needs no comparing of the part kept aside.
+    const bool sameKept = text.data() == kept.data() || text.startsWith(kept);
+    return text.size() == kept.size() + this->text().size() && sameKept &&
+           text.sliced(kept.size()) == this->text();
+}
+
+void WindowedLineEdit::insertWhole(const QString& text) {
+    if (fitsWindow(text.size())) {
+        insert(text);
+        return;
+    }
+    const QString before = joined(QLineEdit::text());
+    qsizetype from = keptLength_ + (hasSelectedText() ? selectionStart() : cursorPosition());
+    const qsizetype to = from + (hasSelectedText() ? selectionLength() : 0);
+    if (keptAsideSelected_)
+        from = 0;
+    QString whole = text;
+    if (from > 0 || to < before.size()) {
+        whole.clear();
+        whole.reserve(before.size() - (to - from) + text.size());
+        whole.append(QStringView(before).first(from))
+            .append(text)
+            .append(QStringView(before).sliced(to));
+    }
+    beforeRewindow_ = before;
+    canUndoRewindow_ = true;
+    dropped_.clear();
+    const qsizetype cursor = from + text.size();
+    showWindow(std::move(whole), cursor, cursor);
+    emit wholeTextChanged();
+    emit wholeTextEdited();
+}
+
+void WindowedLineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (keptLength_ == 0)
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRect mark(contents.left(), contents.top(), textMargins().left(), contents.height());
+    QPainter painter(this);
+    if (keptAsideSelected_)
+        painter.fillRect(mark, palette().brush(QPalette::Highlight));
+    painter.setPen(
+        palette().color(keptAsideSelected_ ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(mark, Qt::AlignCenter, ellipsis);
+}
+
+void WindowedLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        insertWhole(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
+    if (!isReadOnly() && event->matches(QKeySequence::Undo) && !isUndoAvailable() &&
+        canUndoRewindow_) {
+        canUndoRewindow_ = false;
+        dropped_.clear();
+        const QString before = std::exchange(beforeRewindow_, {});
+        showWindow(before, before.size(), before.size());
+        emit wholeTextChanged();
+        emit wholeTextEdited();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void WindowedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard.supportsSelection()) {
+        deselect();
+        insertWhole(clipboard.text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void WindowedLineEdit::dropEvent(QDropEvent* event) {
+    const QMimeData& mime = *event->mimeData();
+    if (!isReadOnly() && mime.hasText() && event->source() != this &&
+        QLineEdit::text().size() + mime.text().size() > longestWindow) {
+        // Where Qt's own drop puts the text: at the drop point, the selection let go.
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insertWhole(mime.text());
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+bool WindowedLineEdit::windowWhollySelected() const {
+    return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
+}
+
+bool WindowedLineEdit::fitsWindow(qsizetype inserted) const {
+    return text().size() - selectedText().size() + inserted <= longestWindow;
+}
+
+void WindowedLineEdit::followSelection() {
+    if (text() != windowBeforeChange_)
+        return; // an edit under way, which followEdit answers
+    if (const bool selected = keptLength_ > 0 && windowWhollySelected();
+        selected != keptAsideSelected_) {
+        keptAsideSelected_ = selected;
+        update();
+    }
+}
+
+void WindowedLineEdit::followEdit() {
+    if (text().size() > longestWindow) {
+        // followChange re-windows; Undo then finds no history in QLineEdit.
+        beforeRewindow_ = joined(windowBeforeChange_);
+        canUndoRewindow_ = true;
+    }
+    if (keptAsideSelected_) {
+        dropped_ = joined(windowBeforeChange_);
+        droppedLength_ = keptLength_;
+        whole_.clear();
+        keepAside(0);
+    } else if (keptLength_ == 0 && !dropped_.isEmpty() &&
+               QStringView(dropped_).sliced(droppedLength_) == text()) {
+        // Undone back to the window the part kept aside was dropped with.
+        whole_ = std::exchange(dropped_, {});
+        keepAside(droppedLength_);
+    }
+    edited_ = true;
+}
+
+void WindowedLineEdit::followChange() {
+    if (showing_)
+        return;
+    if (text().size() > longestWindow)
+        rewindow();
+    windowBeforeChange_ = text();
+    followSelection();
+    emit wholeTextChanged();
+    if (std::exchange(edited_, false))
+        emit wholeTextEdited();
+}
+
+void WindowedLineEdit::rewindow() {
+    if (!edited_)
+        canUndoRewindow_ = false;
+    dropped_.clear();
+    const qsizetype cursor = keptLength_ + cursorPosition();
+    qsizetype anchor = cursor;
+    if (hasSelectedText())
+        anchor = keptLength_ +
+                 (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart());
+    showWindow(joined(text()), anchor, cursor);
+}
+
+void WindowedLineEdit::showWindow(QString whole, qsizetype anchor, qsizetype cursor) {
+    const qsizetype size = whole.size();
+    qsizetype start = std::min(size - shownLength, std::min(anchor, cursor));
+    start = std::max<qsizetype>({0, start, size - longestWindow});
+    // A window never starts inside a surrogate pair. at(), not [], which would copy a shared text.
+    if (start > 0 && whole.at(start).isLowSurrogate())
+        --start;
+    whole_ = std::move(whole);
+    keepAside(start);
+    showing_ = true;
+    setText(whole_.sliced(start));
+    if (anchor == cursor)
+        setCursorPosition(static_cast<int>(cursor - start));
+    else
+        setSelection(static_cast<int>(anchor - start), static_cast<int>(cursor - anchor));
+    showing_ = false;
+    windowBeforeChange_ = text();
+    followSelection();
+}
+
+QStringView WindowedLineEdit::keptAside() const {
+    return QStringView(whole_).first(keptLength_);
+}
+
+void WindowedLineEdit::keepAside(qsizetype length) {
+    keptLength_ = length;
+    keptAsideSelected_ = false;
+    const int markWidth = length == 0 ? 0 : fontMetrics().horizontalAdvance(ellipsis) + 2;
+    setTextMargins(markWidth, 0, 0, 0);
+    update();
+}
