@@ -81,11 +81,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    // Each keystroke's own write comes back here; setting the same text again would move the
-    // cursor to the end.
-    auto* cellEditor = static_cast<CellEditor*>(editor);
-    if (const QString text = index.data(Qt::EditRole).toString(); !cellEditor->holdsWholeText(text))
-        cellEditor->setWholeText(text);
+    // Each keystroke's own write comes back here: setWholeText leaves the editor, and its
+    // cursor, alone when it holds the text already.
+    static_cast<CellEditor*>(editor)->setWholeText(index.data(Qt::EditRole).toString());
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

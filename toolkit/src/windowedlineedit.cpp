@@ -34,7 +34,7 @@ void WindowedLineEdit::setWholeText(const QString& text) {
     if (holdsWholeText(text))
         return;
     dropped_.clear();
-    canUndoRewindow_ = false;
+    beforeRewindow_.reset();
     showWindow(text, text.size(), text.size());
     emit wholeTextChanged();
 }
@@ -82,7 +82,6 @@ void WindowedLineEdit::insertWhole(const QString& text) {
             .append(QStringView(before).sliced(to));
     }
     beforeRewindow_ = before;
-    canUndoRewindow_ = true;
     dropped_.clear();
     const qsizetype cursor = from + text.size();
     showWindow(std::move(whole), cursor, cursor);
@@ -113,10 +112,9 @@ void WindowedLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!isReadOnly() && event->matches(QKeySequence::Undo) && !isUndoAvailable() &&
-        canUndoRewindow_) {
-        canUndoRewindow_ = false;
+        beforeRewindow_) {
         dropped_.clear();
-        const QString before = std::exchange(beforeRewindow_, {});
+        const QString before = *std::exchange(beforeRewindow_, std::nullopt);
         showWindow(before, before.size(), before.size());
         emit wholeTextChanged();
         emit wholeTextEdited();
@@ -172,7 +170,6 @@ void WindowedLineEdit::followEdit() {
     if (text().size() > longestWindow) {
         // followChange re-windows; Undo then finds no history in QLineEdit.
         beforeRewindow_ = joined(windowBeforeChange_);
-        canUndoRewindow_ = true;
     }
     if (keptAsideSelected_) {
         dropped_ = joined(windowBeforeChange_);
@@ -202,7 +199,7 @@ void WindowedLineEdit::followChange() {
 
 void WindowedLineEdit::rewindow() {
     if (!edited_)
-        canUndoRewindow_ = false;
+        beforeRewindow_.reset();
     dropped_.clear();
     const qsizetype cursor = keptLength_ + cursorPosition();
     qsizetype anchor = cursor;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
+
 // A line edit that takes any text whole, yet never lays out more than a bounded part of it: a line
 // edit shapes the whole of its text on every change, so a text of fifty million characters would
 // freeze the window at every keystroke. QLineEdit's own text() is therefore only "the window",
@@ -85,9 +87,9 @@ private:
     // that part's length, for an undo back to that window.
     QString dropped_;
     qsizetype droppedLength_ = 0;
-    // The whole text before the latest re-windowing edit, which Undo brings back.
-    QString beforeRewindow_;
-    bool canUndoRewindow_ = false;
+    // The whole text before the latest re-windowing edit, which Undo brings back; none once
+    // anything else has set the text.
+    std::optional<QString> beforeRewindow_;
     // Set while the edit itself sets QLineEdit's text.
     bool showing_ = false;
     // Set from a user's edit of the window until its change is told.
