@@ -33,10 +33,6 @@ const auto longTextName = [](const auto& info) {
 
 class HugeInput : public WindowFixture {
 public:
-    TEdit& edit(const char* name) { return *form().findChild<TEdit*>(QString::fromLatin1(name)); }
-    void clickButton(const char* name) {
-        click(*form().findChild<QAbstractButton*>(QString::fromLatin1(name)));
-    }
     void paste(QWidget& target, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         target.setFocus();
@@ -84,13 +80,13 @@ TEST_P(LongCount, InEitherEditIsTakenWhole) {
     const auto& [longText, entry] = GetParam();
     const QString text = spelled(longText, 7);
 
-    entry.enter(*this, edit("Edit1"), text);
-    expectEntered(edit("Edit1"), entry.entered(text));
+    entry.enter(*this, *controls().Edit1, text);
+    expectEntered(*controls().Edit1, entry.entered(text));
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(grid().RowCount(), 8);
 
-    entry.enter(*this, edit("Edit2"), text);
-    expectEntered(edit("Edit2"), entry.entered(text));
+    entry.enter(*this, *controls().Edit2, text);
+    expectEntered(*controls().Edit2, entry.entered(text));
     EXPECT_EQ(MatrixCols, 7);
     EXPECT_EQ(grid().ColCount(), 8);
     EXPECT_EQ(grid().FixedRows(), 1);
@@ -107,7 +103,7 @@ class LongRowNumber : public HugeInput,
 
 TEST_P(LongRowNumber, IsTakenWholeByTask2) {
     const auto& [longText, entry] = GetParam();
-    edit("Edit2").setText(u"2"_qs);
+    controls().Edit2->setText(u"2"_qs);
     setMatrix({{u"11"_qs, u"12"_qs},
                {u"21"_qs, u"22"_qs},
                {u"31"_qs, u"32"_qs},
@@ -115,10 +111,10 @@ TEST_P(LongRowNumber, IsTakenWholeByTask2) {
                {u"51"_qs, u"52"_qs}});
     const QString text = spelled(longText, 3);
 
-    entry.enter(*this, edit("Edit3"), text);
-    clickButton("Button4");
+    entry.enter(*this, *controls().Edit3, text);
+    click(*controls().Button4);
 
-    expectEntered(edit("Edit3"), entry.entered(text));
+    expectEntered(*controls().Edit3, entry.entered(text));
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(matrix(6, 1),
               (Rows{{u"11"_qs}, {u"21"_qs}, {u"32"_qs}, {u"31"_qs}, {u"41"_qs}, {u"51"_qs}}));
@@ -144,7 +140,7 @@ TEST_P(LongCellText, PastedAndEditedUnchangedIsReadWhole) {
 
     EXPECT_EQ(grid().Cells(1, 1), text);
     setMatrix({{}, {u"2"_qs}, {u"4"_qs}, {u"6"_qs}, {u"9"_qs}});
-    clickButton("Button2");
+    click(*controls().Button2);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(form().findChild<QLabel*>(u"Label8"_qs)->text(), u"3"); // 7 is odd
 }
@@ -196,7 +192,7 @@ TEST_P(HugeCellEdit, GivesTheTextSeenAndTheRestKeptAndTheTaskReadsIt) {
     EXPECT_TRUE(grid().Cells(1, 1) == expected)
         << "a text of " << grid().Cells(1, 1).size() << " characters, not " << expected.size();
     setMatrix({{}, {u"2"_qs}, {u"4"_qs}, {u"6"_qs}, {u"9"_qs}});
-    clickButton("Button2");
+    click(*controls().Button2);
     EXPECT_EQ(failureReports(), 0);
     const bool even = expected.back().digitValue() % 2 == 0;
     EXPECT_EQ(form().findChild<QLabel*>(u"Label8"_qs)->text(), even ? u"4" : u"3");
@@ -237,8 +233,8 @@ TEST_P(HugePasteInTheEditor, ThenKeysAndEnterLeaveTheWholeTextInTheCell) {
 INSTANTIATE_TEST_SUITE_P(Lengths, HugePasteInTheEditor, ::testing::Values(100'000, 5'000'000));
 
 TEST_F(HugeInput, AFiftyMegabyteLinePastedFillsOneRowOfTheLargestMatrix) {
-    edit("Edit1").setText(u"255"_qs);
-    edit("Edit2").setText(u"255"_qs);
+    controls().Edit1->setText(u"255"_qs);
+    controls().Edit2->setText(u"255"_qs);
     grid().setCurrentIndex(grid().model()->index(0, 0));
     paste(grid(), u"1\t"_qs.repeated(25'000'000));
     QGuiApplication::clipboard()->clear();
@@ -255,7 +251,7 @@ TEST_F(HugeInput, AFiftyMegabyteLinePastedFillsOneRowOfTheLargestMatrix) {
 
 TEST_F(HugeInput, AMegabyteCellIsKeptWholeShownAndReadByBothTasks) {
     const QString zeros(1'000'000, u'0');
-    edit("Edit2").setText(u"2"_qs);
+    controls().Edit2->setText(u"2"_qs);
     setMatrix({{zeros + u"8"_qs, u"1"_qs},
                {u"2"_qs, zeros + u"3"_qs},
                {u"4"_qs, u"5"_qs},
@@ -263,12 +259,12 @@ TEST_F(HugeInput, AMegabyteCellIsKeptWholeShownAndReadByBothTasks) {
                {u"9"_qs, u"0"_qs}});
     grid().repaint();
 
-    clickButton("Button2");
+    click(*controls().Button2);
     EXPECT_EQ(form().findChild<QLabel*>(u"Label8"_qs)->text(), u"4");
     EXPECT_EQ(grid().Cells(2, 2), zeros + u"3"_qs);
     grid().repaint();
 
-    clickButton("Button4");
+    click(*controls().Button4);
     EXPECT_EQ(failureReports(), 0);
     EXPECT_EQ(matrix(6, 2), (Rows{{u"8"_qs, u"1"_qs},
                                   {u"2"_qs, u"3"_qs},
