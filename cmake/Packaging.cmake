@@ -38,26 +38,26 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian packages ship stripped binaries; the debug information stays in the build tree.
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${velmora_package})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-string(CONCAT CPACK_DEBIAN_RUNTIME_DESCRIPTION
-    "in-place integer array routines (Velmora), shared library\n"
+# What both library packages say of the library, after their synopses.
+string(CONCAT velmora_about
     "Velmora works in place on reference-counted integer arrays that belong to\n"
     "the calling program, through a C interface: Count_Chet counts the even\n"
     "elements of a vector, and Sum_Col inserts the column sums of the rows above\n"
     "row k of a matrix as a new row k.\n"
-    ".\n"
+    ".\n")
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${velmora_package})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+string(CONCAT CPACK_DEBIAN_RUNTIME_DESCRIPTION
+    "in-place integer array routines (Velmora), shared library\n"
+    "${velmora_about}"
     "This package holds the shared library ${velmora_shlibs_name}.so.${velmora_soversion}.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${velmora_dev_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 string(CONCAT CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "in-place integer array routines (Velmora), development files\n"
-    "Velmora works in place on reference-counted integer arrays that belong to\n"
-    "the calling program, through a C interface: Count_Chet counts the even\n"
-    "elements of a vector, and Sum_Col inserts the column sums of the rows above\n"
-    "row k of a matrix as a new row k.\n"
-    ".\n"
+    "${velmora_about}"
     "This package holds what programs in C or C++ need to build against it: the\n"
     "header velmora.h, which is also the library's manual, the link-time name\n"
     "${velmora_shlibs_name}.so, the CMake package Velmora (imported target\n"
