@@ -10,27 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
-packages=(
-    cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
+# 32-bit Wine, which runs the 32-bit tests, comes from the i386 architecture.
+scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
     wine wine64 wine32:i386 clang lld llvm
-)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    # 32-bit Wine, which runs the 32-bit tests, comes from the i386 architecture.
-    dpkg --print-foreign-architectures | grep -qx i386 ||
-        "${as_root[@]}" dpkg --add-architecture i386
-    "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
-fi
 
 # Wine without a display and without questions: its own prefix, made once; no offer to install
 # Mono or Gecko; no log lines but the programs' own.
