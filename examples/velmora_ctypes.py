@@ -4,9 +4,10 @@
     python3 velmora_ctypes.py [LIBRARY]
 
 LIBRARY is the path of libVelmora.so.1 or Velmora.dll; without it the system's usual search
-finds the library. The example lays out a vector and a matrix as the library reads them, calls
-Count_Chet, Sum_Col and Try_Sum_Col, and checks what they did; it exits non-zero if anything
-differs from what velmora.h says.
+finds the library (installed by the package libvelmora1, say). The example lays out a vector and
+a matrix as the library reads them, calls Count_Chet, Sum_Col and Try_Sum_Col, and checks what
+they did; it exits with 1 if anything differs from what velmora.h says, and with 2, saying why,
+if it cannot load the library.
 
 Python cannot catch what Sum_Col raises for a column sum outside int32 (a C++ exception on Linux,
 a structured exception on Windows): a Python caller that may meet such sums calls Try_Sum_Col,
@@ -96,10 +97,31 @@ class Checks:
             self.failed += 1
 
 
+class LibraryNotLoaded(Exception):
+    pass
+
+
 def load(path):
+    """The library at path, or the one the system's search finds; raises LibraryNotLoaded."""
+    if path is None:
+        path = ctypes.util.find_library("Velmora")
+        # CDLL(None) would give the running Python itself, which has none of the functions.
+        if path is None:
+            raise LibraryNotLoaded(
+                "the Velmora library was not found on this system's library path; install it "
+                "(the package libvelmora1) or name it: velmora_ctypes.py PATH/libVelmora.so.1 "
+                "(PATH\\Velmora.dll on Windows)"
+            )
     # stdcall on 32-bit Windows (WinDLL), the C convention everywhere else (CDLL).
     loader = ctypes.WinDLL if sys.platform == "win32" else ctypes.CDLL
-    library = loader(path or ctypes.util.find_library("Velmora"))
+    try:
+        library = loader(path)
+    except OSError as error:
+        raise LibraryNotLoaded(f"cannot load the Velmora library {path}: {error}") from None
+    if not hasattr(library, "Velmora_Version"):
+        raise LibraryNotLoaded(f"{path} has no Velmora_Version: not Velmora, or older than 1.2")
+    library.Velmora_Version.argtypes = []
+    library.Velmora_Version.restype = ctypes.c_char_p
     library.Count_Chet.argtypes = [Vector]
     library.Count_Chet.restype = ctypes.c_int32
     library.Sum_Col.argtypes = [ctypes.c_uint32, ctypes.POINTER(Matrix)]
@@ -110,7 +132,12 @@ def load(path):
 
 
 def main():
-    library = load(sys.argv[1] if len(sys.argv) > 1 else None)
+    try:
+        library = load(sys.argv[1] if len(sys.argv) > 1 else None)
+    except LibraryNotLoaded as error:
+        print(f"velmora_ctypes: {error}", file=sys.stderr)
+        return 2
+    print(f"Velmora {library.Velmora_Version().decode()}")
     blocks = Blocks()
     check = Checks()
 

@@ -14,5 +14,5 @@ in_clean_root=${IN_CLEAN_ROOT:-$root/../shared/tools/in-clean-root.sh}
 
 "$root/scripts/build-packages.sh" "$build"
 "$in_clean_root" "$build"/libvelmora1_*.deb "$build"/libvelmora-dev_*.deb "$build"/matrix_*.deb \
-    "$root/tests/install/consumer/consumer.c" "$root/scripts/packages-on-fresh-machine.sh" \
+    "$root/examples/c/velmora_example.c" "$root/scripts/packages-on-fresh-machine.sh" \
     -- ./packages-on-fresh-machine.sh

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Run by scripts/check-packages.sh as root in a fresh Debian 12 root, in a folder holding the three
-# packages and consumer.c: installs the packages with apt-get, starts /usr/bin/matrix (offscreen)
-# and checks it stays up, reads `man matrix` in English and Russian, builds consumer.c against the
-# library with pkg-config and runs it, then removes the packages and checks they leave nothing
-# behind. Prints what it sees; exits non-zero at the first step that fails.
+# packages and velmora_example.c: installs the packages with apt-get, starts /usr/bin/matrix
+# (offscreen) and checks it stays up, reads `man matrix` in English and Russian, builds the C
+# example against the library with pkg-config and runs it, then removes the packages and checks
+# they leave nothing behind. Prints what it sees; exits non-zero at the first step that fails.
 set -euo pipefail
 export QT_QPA_PLATFORM=offscreen
 step() { printf '\n== %s\n' "$*"; }
@@ -36,13 +36,12 @@ man matrix | head -12
 step "man -L ru matrix"
 man -L ru matrix | head -12
 
-step "cc consumer.c \$(pkg-config --cflags --libs velmora)"
+step "cc velmora_example.c \$(pkg-config --cflags --libs velmora)"
 echo "pkg-config: $(pkg-config --cflags --libs velmora)"
 # shellcheck disable=SC2046
-cc -o consumer consumer.c $(pkg-config --cflags --libs velmora)
-ldd consumer | grep libVelmora
-./consumer
-echo "consumer ran: exit status 0"
+cc -o velmora_example velmora_example.c $(pkg-config --cflags --libs velmora)
+ldd velmora_example | grep libVelmora
+./velmora_example
 
 step "apt-get purge --autoremove libvelmora1 libvelmora-dev matrix"
 owned=$(dpkg -L libvelmora1 libvelmora-dev matrix | sort -u)

@@ -1,4 +1,5 @@
-/* Calls into Velmora made from C, for the C++ suite to check. */
+/* Calls into Velmora made from C, on arrays laid out by the header's helpers in blocks from malloc,
+   for the C++ suite to check. */
 #ifndef VELMORA_TESTS_C_ABI_H
 #define VELMORA_TESTS_C_ABI_H
 
@@ -19,6 +20,9 @@ int c_abi_sum_col(int32_t after[3][2]);
    column's sum leaves int32_t; the rows afterwards go to after. Returns what Try_Sum_Col returned,
    or -1 if the call changed the matrix variable or a row pointer. */
 int32_t c_abi_try_sum_col_out_of_range(int32_t after[3][2]);
+
+/* Velmora_Version() called from C. */
+const char* c_abi_version(void);
 
 #ifdef __cplusplus
 }

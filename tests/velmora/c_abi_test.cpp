@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -35,4 +36,14 @@ TEST(VelmoraFromC, TrySumColReturnsOutOfRangeAndChangesNothing) {
     EXPECT_EQ(rowOf(after[0]), (Row{std::numeric_limits<int32_t>::max(), 1}));
     EXPECT_EQ(rowOf(after[1]), (Row{1, 1}));
     EXPECT_EQ(rowOf(after[2]), (Row{9, 9}));
+}
+
+// A caller tells the library it runs with from the header it was built with.
+TEST(VelmoraFromC, VersionIsTheHeadersVersion) {
+    const std::string expected = std::to_string(VELMORA_VERSION_MAJOR) + "." +
+                                 std::to_string(VELMORA_VERSION_MINOR) + "." +
+                                 std::to_string(VELMORA_VERSION_PATCH);
+    EXPECT_EQ(VELMORA_VERSION_STRING, expected);
+    EXPECT_STREQ(c_abi_version(), VELMORA_VERSION_STRING);
+    EXPECT_EQ(c_abi_version(), Velmora_Version()) << "one string in static storage";
 }

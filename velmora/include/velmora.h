@@ -2,11 +2,12 @@
 
   Velmora works in place on integer arrays that belong to the calling program.
   This header is the whole interface and its manual. It compiles as C (C99 and
-  later) and as C++. The three functions have C linkage, use the calling
+  later) and as C++. The four functions have C linkage, use the calling
   convention VELMORA_CALL and are exported under their plain names, Count_Chet,
-  Sum_Col and Try_Sum_Col; the library exports nothing else. Its version is in
-  velmora_version.h, which this header includes: VELMORA_VERSION_MAJOR, _MINOR,
-  _PATCH and VELMORA_VERSION_STRING.
+  Sum_Col, Try_Sum_Col and Velmora_Version; the library exports nothing else.
+  The version of this header is in velmora_version.h, which it includes:
+  VELMORA_VERSION_MAJOR, _MINOR, _PATCH and VELMORA_VERSION_STRING;
+  Velmora_Version() gives the version of the library a program runs with.
 
   The library is libVelmora.so.1 on Linux and Velmora.dll on Windows, where the
   DLL needs nothing but KERNEL32.DLL and the C run-time MSVCRT.DLL.
@@ -38,14 +39,18 @@
                    matrix's length is its number of rows; m[i][j] is element j
                    of row i (both from 0).
 
-  velmora_length() below reads the length of either kind.
+  velmora_length() below reads the length of either kind. The inline helpers
+  velmora_vector_size() and velmora_vector_layout(), velmora_matrix_size() and
+  velmora_matrix_layout() lay a vector or a whole matrix out in memory that
+  the caller provides (see LAYING ARRAYS OUT below).
 
 
   CALLING CONVENTION
 
   VELMORA_CALL is __stdcall on 32-bit x86 Windows: every argument takes one
   32-bit stack slot, pushed last first, and the called function removes its
-  own arguments (4 bytes for Count_Chet, 8 for Sum_Col and Try_Sum_Col). The
+  own arguments (4 bytes for Count_Chet, 8 for Sum_Col and Try_Sum_Col, none
+  for Velmora_Version). The
   DLL exports the names plain all the same, with neither a leading underscore
   nor an @N suffix. Everywhere else VELMORA_CALL expands to nothing: the
   platform's standard C calling convention. A caller that declares its own
@@ -70,7 +75,7 @@
 
   FAILURE
 
-  Count_Chet cannot fail.
+  Count_Chet and Velmora_Version cannot fail.
 
   Sum_Col and Try_Sum_Col add columns in 64 bits and check every column
   before they write any element: if the sum of any column lies outside the
@@ -101,6 +106,23 @@
       std::overflow_error, or catch (...)). A C caller cannot catch it, and the
       behaviour of an exception that meets C code is undefined: a C caller
       that may pass column sums outside int32_t calls Try_Sum_Col instead.
+
+
+  LAYING ARRAYS OUT
+
+  The helpers below are inline functions of this header, not part of the
+  library: they allocate nothing and keep the ownership rules above. The
+  caller asks for the size of a block, provides that many bytes (aligned as
+  malloc aligns them: for intptr_t and pointers) and has the layout written:
+
+      size_t size = velmora_matrix_size(rows, columns);
+      void* block = size ? malloc(size) : NULL;
+      VelmoraMatrix m = block ? velmora_matrix_layout(block, rows, columns) : NULL;
+      ... m[i][j] = ...; Sum_Col(k, &m); ...
+      free(block);
+
+  A matrix comes in one block: the row pointers and every row, each with its
+  own header (reference count 1), so Sum_Col may be called on it as it is.
 */
 
 #ifndef VELMORA_H
@@ -108,6 +130,7 @@
 
 #include "velmora_version.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* VELMORA_BUILDING is defined only while the library itself is built. */
@@ -148,6 +171,83 @@ typedef VelmoraVector* VelmoraMatrix;
    otherwise the header word at index -1. */
 static inline intptr_t velmora_length(const void* array) {
     return array ? ((const intptr_t*)array)[-1] : 0;
+}
+
+/* For the helpers below: the bytes of a block of the header and length
+   elements of element_size bytes, rounded up to whole header words so that
+   blocks may follow each other; 0 if length is negative or the size does not
+   fit size_t. */
+static inline size_t velmora_block_size(intptr_t length, size_t element_size) {
+    const size_t word = sizeof(intptr_t);
+    const size_t most = (SIZE_MAX - 3 * word) / element_size;
+    if (length < 0 || (uintmax_t)length > most)
+        return 0;
+    return (2 * word + (size_t)length * element_size + word - 1) / word * word;
+}
+
+/* For the helpers below: writes a header of reference count 1 and length at
+   the start of block and returns the address of element 0, just after it. */
+static inline void* velmora_block_layout(void* block, intptr_t length) {
+    intptr_t* header = (intptr_t*)block;
+    header[0] = 1;
+    header[1] = length;
+    return header + 2;
+}
+
+/* The bytes a vector of length elements takes, header included; 0 if length
+   is negative or too large for memory. */
+static inline size_t velmora_vector_size(intptr_t length) {
+    return velmora_block_size(length, sizeof(int32_t));
+}
+
+/* Lays a vector of length elements out in block, which holds at least
+   velmora_vector_size(length) bytes: writes the header, sets every element to
+   0 and returns the vector (element 0 of the block). Null for a null block. */
+static inline VelmoraVector velmora_vector_layout(void* block, intptr_t length) {
+    VelmoraVector vector;
+    intptr_t i;
+    if (!block)
+        return NULL;
+    vector = (VelmoraVector)velmora_block_layout(block, length);
+    for (i = 0; i < length; ++i)
+        vector[i] = 0;
+    return vector;
+}
+
+/* The bytes a matrix of rows rows of columns elements takes in one block: its
+   row pointers and every row, headers included; 0 if either count is negative
+   or the matrix is too large for memory. */
+static inline size_t velmora_matrix_size(intptr_t rows, intptr_t columns) {
+    const size_t outer = velmora_block_size(rows, sizeof(VelmoraVector));
+    const size_t row = velmora_vector_size(columns);
+    if (outer == 0 || row == 0)
+        return 0;
+    /* Rows of no elements are null pointers and take no room. */
+    if (columns == 0)
+        return outer;
+    if ((size_t)rows > (SIZE_MAX - outer) / row)
+        return 0;
+    return outer + (size_t)rows * row;
+}
+
+/* Lays a matrix of rows rows of columns elements out in block, which holds at
+   least velmora_matrix_size(rows, columns) bytes: the row pointers first, then
+   the rows, every header written and every element 0. Returns the matrix
+   (the first row pointer); null for a null block. With columns 0 every row
+   pointer is null, as the layout has it. */
+static inline VelmoraMatrix velmora_matrix_layout(void* block, intptr_t rows, intptr_t columns) {
+    VelmoraMatrix matrix;
+    unsigned char* row;
+    intptr_t i;
+    if (!block)
+        return NULL;
+    matrix = (VelmoraMatrix)velmora_block_layout(block, rows);
+    row = (unsigned char*)block + velmora_block_size(rows, sizeof(VelmoraVector));
+    for (i = 0; i < rows; ++i) {
+        matrix[i] = columns == 0 ? NULL : velmora_vector_layout(row, columns);
+        row += columns == 0 ? 0 : velmora_vector_size(columns);
+    }
+    return matrix;
 }
 
 /* Count_Chet -- the number of even elements of v.
@@ -202,6 +302,16 @@ VELMORA_EXPORT void VELMORA_CALL Sum_Col(uint32_t k, VelmoraMatrix* m);
   nothing and returns VELMORA_SUM_OUT_OF_RANGE. It raises nothing.
 */
 VELMORA_EXPORT int32_t VELMORA_CALL Try_Sum_Col(uint32_t k, VelmoraMatrix* m);
+
+/* Velmora_Version -- the version of the library, as text: "MAJOR.MINOR.PATCH".
+
+  The library's own VELMORA_VERSION_STRING, in static storage that the caller
+  must not change or free. A program built against this header can tell the
+  library it runs with from the header it was built with, which may be older
+  or newer within the major version:
+      strcmp(Velmora_Version(), VELMORA_VERSION_STRING)
+*/
+VELMORA_EXPORT const char* VELMORA_CALL Velmora_Version(void);
 
 #ifdef __cplusplus
 }
