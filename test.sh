@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test.
+# Builds everything (installing what is missing: the program's packages and those of the tests and
+# benchmarks) and runs every test.
 #   ./test.sh              the release build, in build/
 #   ./test.sh --sanitize   the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                          in build-sanitize/
@@ -11,6 +12,7 @@ scripts/install-deps.sh
 if [ "${1:-}" = --sanitize ]; then
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     scripts/build.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+        -DMATRIX_BUILD_TESTS=ON \
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
         "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"
@@ -19,8 +21,10 @@ if [ "${1:-}" = --sanitize ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     build=build-sanitize
 else
-    # The benchmarks are built, not run, so that they keep building.
-    scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DMATRIX_BUILD_BENCHMARKS=ON
+    # The benchmarks are built, not run, so that they keep building. The tests are switched on
+    # again in a build that ./run.sh made without them.
+    scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DMATRIX_BUILD_TESTS=ON \
+        -DMATRIX_BUILD_BENCHMARKS=ON
     build=build
 fi
 

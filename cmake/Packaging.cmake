@@ -87,12 +87,14 @@ file(WRITE ${velmora_shlibs_tree}/debian/control "")
 file(CONFIGURE OUTPUT ${velmora_shlibs} CONTENT
     "${velmora_shlibs_name} ${velmora_soversion} ${velmora_package} (>= ${CPACK_PACKAGE_VERSION})\n")
 set(velmora_package_libdir ${velmora_package_tree}/usr/${CMAKE_INSTALL_LIBDIR})
-add_custom_target(velmora_shlibs_tree ALL
+# The link is made once, as a file the build knows, so that a build with nothing to do does nothing.
+set(velmora_package_link ${velmora_package_libdir}/${velmora_shlibs_name}.so.${velmora_soversion})
+add_custom_command(OUTPUT ${velmora_package_link}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${velmora_package_libdir}
-    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_SONAME_FILE:Velmora>
-            ${velmora_package_libdir}/$<TARGET_SONAME_FILE_NAME:Velmora>
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_SONAME_FILE:Velmora> ${velmora_package_link}
+    DEPENDS Velmora
     VERBATIM)
-add_dependencies(velmora_shlibs_tree Velmora)
+add_custom_target(velmora_shlibs_tree ALL DEPENDS ${velmora_package_link})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${velmora_package_libdir})
 
 # The library package carries that shlibs file, so that packages built against it depend on it, and
@@ -104,7 +106,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${velmora_shlibs}
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/DebLibraryDepends.cmake)
 set(CPACK_MATRIX_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_MATRIX_SHLIBS_TREE ${velmora_shlibs_tree})
-set(CPACK_MATRIX_LIBRARY ${velmora_package_libdir}/${velmora_shlibs_name}.so.${velmora_soversion})
+set(CPACK_MATRIX_LIBRARY ${velmora_package_link})
 
 # share/doc/<package>: the copyright file in the machine-readable format, with the licence from
 # LICENSE, and the changelog, in Debian's format and compressed as Debian wants (gzip -9n).

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if any is missing.
 # Runs apt-get as root, through sudo otherwise.
-#   scripts/install-deps.sh               the packages of the build and the tests
+#   scripts/install-deps.sh               the packages of the program, the tests and the benchmarks
+#   scripts/install-deps.sh --program     only those that building and running the program need
 #   scripts/install-deps.sh PACKAGE...    these instead; a PACKAGE:i386 adds that architecture
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+# The compiler, CMake and Qt 6, and a font with Cyrillic.
+program=(
+    cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fontconfig
+)
+# The test suite, the sanitizer and fuzzing builds, the package checks, the desktop tests under
+# Xvfb and the benchmarks.
+tests=(
+    clang libclang-rt-14-dev python3
+    libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian man-db
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
 )
-[ $# -eq 0 ] || packages=("$@")
+case "${1:-}" in
+'') packages=("${program[@]}" "${tests[@]}") ;;
+--program) packages=("${program[@]}") ;;
+*) packages=("$@") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,7 +34,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Missing: ${missing[*]}; run this as root, or install sudo"; exit 1; }
+    as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
     ! dpkg --print-foreign-architectures | grep -qx i386; then
