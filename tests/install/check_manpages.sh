@@ -5,6 +5,9 @@
 # Exits 77, which ctest counts as skipped, when man is missing.
 #   check_manpages.sh BUILD_DIR WORK_DIR
 set -euo pipefail
+# The pages are UTF-8, and col and grep read them as text only in a UTF-8 locale, whatever the
+# caller's; C.UTF-8 is on every Debian machine.
+export LC_ALL=C.UTF-8
 build=$1 work=$2
 source "$(dirname "$0")/package_build.sh"
 command -v man >/dev/null || { echo "SKIPPED: man is missing; the Debian package man-db provides it"; exit 77; }
@@ -19,9 +22,9 @@ check_page() {
     local page=$1 name=$2
     shift 2
     local warnings text
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "FAIL: $page renders with warnings: $warnings"; failures=$((failures + 1)); }
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" | col -b)
+    text=$(MANWIDTH=80 man -E UTF-8 -l "$page" | col -b)
     echo "$text"
     for heading in "$@"; do
         grep -qx "$heading" <<<"$text" || { echo "FAIL: $page has no section $heading"; failures=$((failures + 1)); }
