@@ -51,9 +51,9 @@ constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
 }
 
 // The texts of -255 to 255, laid down at compile time: every random cell value and every row
-// and column number lies there. They are handed out as raw data, which copies share without
-// counting references, so a grid full of them costs no allocation and no atomic operation per
-// cell.
+// and column number lies there. They are handed out as strings over that raw data, which copies
+// share without counting references, so a grid full of them costs no allocation and no atomic
+// operation per cell.
 constexpr std::int32_t sharedMagnitude = 255;
 
 struct SharedText {
@@ -69,6 +69,20 @@ constexpr auto sharedTexts = [] {
     }
     return texts;
 }();
+
+using SharedStrings = std::array<QString, sharedTexts.size()>;
+
+// Out of line, so that what IntToStr does on every call stays small.
+Q_NEVER_INLINE SharedStrings makeSharedStrings() {
+    SharedStrings strings;
+    for (std::size_t i = 0; i < sharedTexts.size(); ++i) {
+        const SharedText& text = sharedTexts[i];
+        strings[i] =
+            QString::fromRawData(reinterpret_cast<const QChar*>(text.chars.data() + text.first),
+                                 std::ssize(text.chars) - text.first);
+    }
+    return strings;
+}
 
 // The text as a message quotes it: a text of any length costs a message of a line.
 QString quoted(const QString& text) {
@@ -141,10 +155,9 @@ std::int32_t StrToInt(const QString& text) {
 
 QString IntToStr(std::int32_t value) {
     if (value >= -sharedMagnitude && value <= sharedMagnitude) {
-        const SharedText& text = sharedTexts[static_cast<std::size_t>(value + sharedMagnitude)];
-        // QString::fromRawData's own work, without its call out of line.
-        return QString(QStringPrivate::fromRawData(text.chars.data() + text.first,
-                                                   std::ssize(text.chars) - text.first));
+        // Made on first use, not at load time: other files' statics may ask for a text first.
+        static const SharedStrings strings = makeSharedStrings();
+        return strings[static_cast<std::size_t>(value + sharedMagnitude)];
     }
     // Ten digits and a sign hold any 32-bit value.
     std::array<char16_t, 11> digits;
