@@ -6,10 +6,11 @@
 #   scripts/install-deps.sh PACKAGE...    these instead; a PACKAGE:i386 adds that architecture
 set -euo pipefail
 
-# The compiler, CMake and Qt 6, and a font with Cyrillic.
+# The compiler, CMake and Qt 6, with its SVG plugins for the window's icon, and a font with
+# Cyrillic.
 program=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqt6svg6
     fonts-liberation2 fontconfig
 )
 # The test suite, the sanitizer and fuzzing builds, the package checks, the desktop tests under

@@ -123,6 +123,8 @@ depends_of $dev_package | grep -qxF "$library_package (= $version)" ||
 for package in libc6 libstdc++6 libqt6widgets6; do
     depended $program_package | grep -qx "$package" || fail "$program_package does not depend on $package"
 done
+# and the SVG plugins, which Qt loads for the icon.
+depended $program_package | grep -qx libqt6svg6 || fail "$program_package does not depend on libqt6svg6"
 depends_of $program_package | grep -qxF "$library_package (>= $version)" ||
     fail "$program_package does not depend on $library_package (>= $version)"
 

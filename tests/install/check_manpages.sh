@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the manual page matrix(1) of the matrix package, in English and in Russian, with man-db as
 # a user's `man matrix` would, and checks that each renders without a warning and has its sections:
-# what the program does, its window, the input rules, the exit status, the library it needs.
+# what the program does, its window, the input rules, its options, the exit status, the library it
+# needs.
 # Exits 77, which ctest counts as skipped, when man is missing.
 #   check_manpages.sh BUILD_DIR WORK_DIR
 set -euo pipefail
@@ -33,7 +34,7 @@ check_page() {
     grep -q 'libVelmora\.so\.1' <<<"$text" || { echo "FAIL: $page does not name libVelmora.so.1"; failures=$((failures + 1)); }
 }
 check_page "$manuals/man1/matrix.1.gz" "matrix - integer matrix with two array tasks" \
-    NAME SYNOPSIS DESCRIPTION 'THE WINDOW' INPUT 'EXIT STATUS' FILES
+    NAME SYNOPSIS DESCRIPTION 'THE WINDOW' INPUT OPTIONS 'EXIT STATUS' FILES
 check_page "$manuals/ru/man1/matrix.1.gz" "matrix - целочисленная матрица и две задачи над массивами" \
-    ИМЯ СИНТАКСИС ОПИСАНИЕ ОКНО ВВОД 'КОД ВЫХОДА' ФАЙЛЫ
+    ИМЯ СИНТАКСИС ОПИСАНИЕ ОКНО ВВОД ПАРАМЕТРЫ 'КОД ВЫХОДА' ФАЙЛЫ
 [ "$failures" -eq 0 ]

@@ -1,0 +1,67 @@
+#include "displayguard.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A message as Qt gave it, with copies of the texts its context points to.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+
+// Qt's message handler is one plain function, so its state is the process's.
+QString guardedProgram;
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QString line = QStringLiteral("%1: не удалось подключиться к дисплею, окно не может "
+                                            "быть показано (задайте DISPLAY или WAYLAND_DISPLAY)\n")
+                                 .arg(guardedProgram);
+        std::fputs(line.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        // Halfway through constructing the application nothing is left to clean up, and Qt's
+        // own exit handlers could not run safely.
+        std::_Exit(noDisplayExit);
+    }
+    const auto copy = [](const char* text) { return std::string(text ? text : ""); };
+    held.push_back({type, copy(context.file), context.line, copy(context.function),
+                    copy(context.category), text});
+}
+
+} // namespace
+
+DisplayGuard::DisplayGuard(const char* programPath) {
+    guardedProgram = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+    previousHandler = qInstallMessageHandler(holdOrEnd);
+}
+
+DisplayGuard::~DisplayGuard() {
+    Opened();
+}
+
+void DisplayGuard::Opened() {
+    if (!guarding_)
+        return;
+    guarding_ = false;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file.c_str(), message.line,
+                                         message.function.c_str(), message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Makes the README's picture of the window at start, docs/screenshot.png: the program on Qt's X11
+# platform in a private Xvfb server (no window manager, so the window without a frame), taken with
+# ImageMagick once two captures in a row agree, cut to the window and stripped of time stamps, so
+# that an unchanged window gives the same file. Installs Xvfb and ImageMagick if they are missing.
+#   scripts/screenshot.sh [PROGRAM [OUT.png]]    (build/bin/matrix, docs/screenshot.png)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/bin/matrix}
+out=${2:-$root/docs/screenshot.png}
+[ -x "$program" ] || { echo "no program at $program; build it first (./run.sh or scripts/build.sh build)"; exit 1; }
+"$root/scripts/install-deps.sh" xvfb xauth imagemagick
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A black root (-br), which the cut below takes away; the display number is Xvfb's own choice.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" &
+pids+=($!)
+read -r -t 20 number <"$work/display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$number
+
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" &
+pids=($! "${pids[@]}")
+previous=
+for _ in $(seq 1 100); do
+    sleep 0.2
+    import -window root "$work/shot.png"
+    current=$(convert "$work/shot.png" -trim -format '%@ %#' info:)
+    # Painted: something on the black root, the same as the capture before.
+    if [ "$current" = "$previous" ] && [[ $current != 0x0* ]]; then
+        convert "$work/shot.png" -trim +repage -strip "$out"
+        echo "$out: $(identify -format '%w x %h' "$out")"
+        exit 0
+    fi
+    previous=$current
+done
+echo "the window did not settle within 20 seconds"
+exit 1
