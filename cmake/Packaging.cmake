@@ -89,6 +89,11 @@ set(velmora_shlibs ${velmora_package_tree}/DEBIAN/shlibs)
 file(WRITE ${velmora_shlibs_tree}/debian/control "")
 file(CONFIGURE OUTPUT ${velmora_shlibs} CONTENT
     "${velmora_shlibs_name} ${velmora_soversion} ${velmora_package} (>= ${CPACK_PACKAGE_VERSION})\n")
+# The symbols file: each export with the version that brought it, so that a program depends on the
+# oldest library that has what it calls. cmake/DebLibraryDepends.cmake checks it against the
+# library's exports.
+set(velmora_symbols ${velmora_package_tree}/DEBIAN/symbols)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/deb/symbols.in ${velmora_symbols} @ONLY)
 set(velmora_package_libdir ${velmora_package_tree}/usr/${CMAKE_INSTALL_LIBDIR})
 # The link is made once, as a file the build knows, so that a build with nothing to do does nothing.
 set(velmora_package_link ${velmora_package_libdir}/${velmora_shlibs_name}.so.${velmora_soversion})
@@ -100,16 +105,18 @@ add_custom_command(OUTPUT ${velmora_package_link}
 add_custom_target(velmora_shlibs_tree ALL DEPENDS ${velmora_package_link})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${velmora_package_libdir})
 
-# The library package carries that shlibs file, so that packages built against it depend on it, and
+# The library package carries the shlibs and symbols files, so that packages built against it depend
+# on it, and
 # has the loader cache updated through libc's ldconfig trigger. CPack would add maintainer scripts
 # calling ldconfig to any package in which it runs dpkg-shlibdeps over a library, so this one's
 # Depends are worked out by cmake/DebLibraryDepends.cmake when cpack starts.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${velmora_shlibs}
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${velmora_shlibs} ${velmora_symbols}
     ${PROJECT_SOURCE_DIR}/packaging/deb/triggers)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/DebLibraryDepends.cmake)
 set(CPACK_MATRIX_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_MATRIX_SHLIBS_TREE ${velmora_shlibs_tree})
 set(CPACK_MATRIX_LIBRARY ${velmora_package_link})
+set(CPACK_MATRIX_SYMBOLS ${velmora_symbols})
 
 # share/doc/<package>: the copyright file in the machine-readable format, with the licence from
 # LICENSE, and the changelog, in Debian's format and compressed as Debian wants (gzip -9n).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if any is missing.
-# Runs apt-get as root, through sudo otherwise.
+# Runs apt-get as root, through sudo otherwise (scripts/as-root.sh).
 #   scripts/install-deps.sh               the packages of the program, the tests and the benchmarks
 #   scripts/install-deps.sh --program     only those that building and running the program need
 #   scripts/install-deps.sh PACKAGE...    these instead; a PACKAGE:i386 adds that architecture
@@ -18,7 +18,7 @@ program=(
 tests=(
     clang libclang-rt-14-dev python3
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian man-db
+    desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian devscripts man-db
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
 )
 case "${1:-}" in
@@ -34,15 +34,11 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Missing: ${missing[*]}; run this as root, or install sudo"; exit 1; }
-    as_root=(sudo)
-fi
+as_root=("$(dirname "$0")/as-root.sh")
 echo "Installing: ${missing[*]}"
 if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
     ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${as_root[@]}" dpkg --add-architecture i386
 fi
 "${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs Debian's lintian over the packages and fails on any error (E:) or warning (W:), or when
-# lintian itself fails; informational tags (I:) may stay. Exits 77, which ctest counts as skipped,
+# lintian itself fails; informational tags (I:) may stay, but for those of the hardening flags and
+# the library's symbols file, which the packages have. Exits 77, which ctest counts as skipped,
 # when lintian is missing.
 #   check_lintian.sh BUILD_DIR
 set -euo pipefail
@@ -11,4 +12,5 @@ status=0
 report=$(lintian --fail-on error,warning --display-info --tag-display-limit 0 "$build"/*.deb 2>&1) ||
     status=$?
 echo "$report"
-[ "$status" -eq 0 ] && ! grep -q '^[EW]: ' <<<"$report"
+[ "$status" -eq 0 ] && ! grep -q '^[EW]: ' <<<"$report" &&
+    ! grep -E '^I: .*(hardening-|no-symbols-control-file|symbols-file-)' <<<"$report"
