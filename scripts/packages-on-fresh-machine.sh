@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Run by scripts/check-packages.sh as root in a fresh Debian 12 root, in a folder holding the three
 # packages and velmora_example.c: installs the packages with apt-get, starts /usr/bin/matrix
-# (offscreen) and checks it stays up, reads `man matrix` in English and Russian, builds the C
-# example against the library with pkg-config and runs it, then removes the packages and checks
-# they leave nothing behind. Prints what it sees; exits non-zero at the first step that fails.
+# (offscreen) and checks it stays up, asks its version and starts it with no display, reads
+# `man matrix` in English and Russian, builds the C example against the library with pkg-config
+# and runs it, then removes the packages and checks they leave nothing behind. Prints what it sees; exits non-zero at the first step that fails.
 set -euo pipefail
 export QT_QPA_PLATFORM=offscreen
 step() { printf '\n== %s\n' "$*"; }
@@ -30,6 +30,12 @@ status=0
 timeout 5 /usr/bin/matrix || status=$?
 [ "$status" -eq 124 ] || { echo "matrix ended with status $status within 5 seconds"; exit 1; }
 echo "still running after 5 seconds (stopped by timeout)"
+
+step "matrix --version, and matrix with no display"
+/usr/bin/matrix --version
+status=0
+env -u QT_QPA_PLATFORM /usr/bin/matrix || status=$?
+[ "$status" -eq 1 ] || { echo "matrix with no display ended with status $status, not 1"; exit 1; }
 
 step "man matrix"
 man matrix | head -12
