@@ -1,7 +1,8 @@
 #include "toolkit/windowedlineedit.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -149,6 +151,215 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongTextEntry,
                              return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
                          });
+
+// Opens the edit's context menu as a right click does and picks an entry by its accelerator.
+void pickFromContextMenu(QLineEdit& edit, Qt::Key accelerator) {
+    const QPoint inside(1, edit.height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, edit.mapToGlobal(inside));
+    QCoreApplication::sendEvent(&edit, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, accelerator);
+}
+
+// A text the edit holds: "-", zeros, "5". Below the bound the edit shows it whole; above it a
+// part is kept aside.
+struct HeldText : NamedCase {
+    qsizetype length;
+    QString text() const { return u'-' + QString(length - 2, u'0') + u'5'; }
+};
+
+const HeldText heldTexts[] = {
+    {{"Short"}, WindowedLineEdit::shownLength - 12},
+    {{"Long"}, 2002},
+    {{"Huge"}, 5'000'000},
+};
+
+// How the text is selected from the end, and how many of its last characters that selects, 0 for
+// all. No selection starts inside the part kept aside but all of it: the window always holds the
+// cursor and the selection's start.
+struct Selection : NamedCase {
+    std::function<void(WindowedLineEdit&)> select;
+    qsizetype last;
+};
+
+const Selection selections[] = {
+    {{"All"}, [](WindowedLineEdit& e) { QTest::keySequence(&e, QKeySequence::SelectAll); }, 0},
+    {{"ItsLastThree"},
+     [](WindowedLineEdit& e) {
+         for (int i = 0; i < 3; ++i)
+             QTest::keyClick(&e, Qt::Key_Left, Qt::ShiftModifier);
+     },
+     3},
+};
+
+// A way the selected text leaves the edit; a cut takes it out of the edit too.
+struct WayOut : NamedCase {
+    std::function<void(WindowedLineEdit&)> take;
+    bool cuts = false;
+    QClipboard::Mode clipboard = QClipboard::Clipboard;
+};
+
+const WayOut waysOut[] = {
+    {{"CtrlC"}, [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_C, Qt::ControlModifier); }},
+    {{"CtrlInsert"},
+     [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ControlModifier); }},
+    {{"MenuCopy"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_C); }},
+    {{"CtrlX"},
+     [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier); },
+     true},
+    {{"ShiftDelete"},
+     [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Delete, Qt::ShiftModifier); },
+     true},
+    {{"MenuCut"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_T); }, true},
+    // Selecting is enough: the X selection is the selected text.
+    {{"XSelection"}, [](WindowedLineEdit&) {}, false, QClipboard::Selection},
+};
+
+class WholeTextOut : public WindowedLineEditTest,
+                     public ::testing::WithParamInterface<std::tuple<HeldText, Selection, WayOut>> {
+};
+
+TEST_P(WholeTextOut, HandsOverAllThatIsSelectedAndUndoBringsBackACut) {
+    const auto& [held, selection, way] = GetParam();
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (way.clipboard == QClipboard::Selection && !clipboard.supportsSelection())
+        GTEST_SKIP() << "the platform has no X selection";
+    const QString text = held.text();
+    edit.setWholeText(text);
+    selection.select(edit);
+
+    way.take(edit);
+
+    const QString selected = selection.last == 0 ? text : text.last(selection.last);
+    EXPECT_TRUE(clipboard.text(way.clipboard) == selected)
+        << "handed over " << clipboard.text(way.clipboard).size() << " characters, not "
+        << selected.size();
+    const QString left = way.cuts ? text.chopped(selected.size()) : text;
+    EXPECT_TRUE(edit.wholeText() == left) << edit.wholeText().size() << " characters left";
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_TRUE(edit.wholeText() == text) << edit.wholeText().size() << " characters after Undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeTextOut,
+                         ::testing::Combine(::testing::ValuesIn(heldTexts),
+                                            ::testing::ValuesIn(selections),
+                                            ::testing::ValuesIn(waysOut)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name + std::get<2>(info.param).name;
+                         });
+
+// Qt's keys that delete to the end of the line (on X11, Ctrl+U and Ctrl+K): from the start of the
+// window they take the whole text.
+struct LineKey : NamedCase {
+    QKeySequence::StandardKey key;
+    std::function<void(WindowedLineEdit&)> placeCursor;
+};
+
+class DeletedToTheEnd : public WindowedLineEditTest,
+                        public ::testing::WithParamInterface<LineKey> {};
+
+TEST_P(DeletedToTheEnd, HandsOverTheWholeText) {
+    if (QKeySequence::keyBindings(GetParam().key).isEmpty())
+        GTEST_SKIP() << "no such key on this platform";
+    const QString text = HeldText{{"Long"}, 2002}.text();
+    edit.setWholeText(text);
+    GetParam().placeCursor(edit);
+    QTest::keySequence(&edit, GetParam().key);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text);
+    EXPECT_EQ(edit.wholeText(), QString());
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_TRUE(edit.wholeText() == text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DeletedToTheEnd,
+    ::testing::Values(LineKey{{"CompleteLine"}, QKeySequence::DeleteCompleteLine, [](auto&) {}},
+                      LineKey{{"EndOfLineFromTheWindowsStart"},
+                              QKeySequence::DeleteEndOfLine,
+                              [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Home); }}),
+    caseName);
+
+// The text pasted: "2"s, below and above the bound.
+struct Pasted : NamedCase {
+    qsizetype length;
+};
+
+const Pasted pastedTexts[] = {{{"Pasted100"}, 100}, {{"Pasted2000"}, 2000}};
+
+// A way of pasting over the selection. A drop and a middle click paste at a point instead.
+struct PastePath : NamedCase {
+    std::function<void(WindowedLineEdit&)> paste;
+};
+
+const PastePath pastePaths[] = {
+    {{"CtrlV"}, [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
+    {{"ShiftInsert"},
+     [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+    {{"MenuPaste"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_P); }},
+};
+
+struct UndoAndRedo : NamedCase {
+    std::function<void(WindowedLineEdit&)> undo;
+    std::function<void(WindowedLineEdit&)> redo;
+};
+
+const UndoAndRedo undoAndRedo[] = {
+    {{"ByKeys"},
+     [](WindowedLineEdit& e) { QTest::keySequence(&e, QKeySequence::Undo); },
+     [](WindowedLineEdit& e) { QTest::keySequence(&e, QKeySequence::Redo); }},
+    {{"ByMenu"},
+     [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_U); },
+     [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_R); }},
+};
+
+class PastedOverAll
+    : public WindowedLineEditTest,
+      public ::testing::WithParamInterface<std::tuple<HeldText, Pasted, PastePath, UndoAndRedo>> {};
+
+TEST_P(PastedOverAll, ReplacesTheWholeTextAndUndoAndRedoTakeTurns) {
+    const auto& [held, pasted, path, undoRedo] = GetParam();
+    const QString text = held.text();
+    const QString pastedText(pasted.length, u'2');
+    edit.setWholeText(text);
+    QTest::keySequence(&edit, QKeySequence::SelectAll);
+    QGuiApplication::clipboard()->setText(pastedText);
+
+    path.paste(edit);
+    EXPECT_TRUE(edit.wholeText() == pastedText) << edit.wholeText().size() << " characters";
+    undoRedo.undo(edit);
+    EXPECT_TRUE(edit.wholeText() == text) << edit.wholeText().size() << " characters undone";
+    undoRedo.redo(edit);
+    EXPECT_TRUE(edit.wholeText() == pastedText) << edit.wholeText().size() << " characters redone";
+    EXPECT_LE(shown(), WindowedLineEdit::longestWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PastedOverAll,
+                         ::testing::Combine(::testing::ValuesIn(heldTexts),
+                                            ::testing::ValuesIn(pastedTexts),
+                                            ::testing::ValuesIn(pastePaths),
+                                            ::testing::ValuesIn(undoAndRedo)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name + std::get<2>(info.param).name +
+                                    std::get<3>(info.param).name;
+                         });
+
+TEST_F(WindowedLineEditTest, MiddleClickPastesTheWholeXSelectionAtTheClick) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (!clipboard.supportsSelection())
+        GTEST_SKIP() << "the platform has no X selection";
+    const QString text = HeldText{{"Long"}, 2002}.text();
+    const QString pasted(2000, u'2');
+    edit.setWholeText(text);
+    clipboard.setText(pasted, QClipboard::Selection);
+    QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 2, edit.height() / 2));
+    const QString whole = edit.wholeText();
+    const qsizetype at = whole.indexOf(pasted);
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(QString(whole).remove(at, pasted.size()) == text);
+}
 
 TEST_F(WindowedLineEditTest, TypingPastTheBoundKeepsTheCursorAtTheEnd) {
     const QString typed = QString(WindowedLineEdit::longestWindow, u'3');

@@ -1,15 +1,18 @@
 #include "toolkit/windowedlineedit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -35,6 +38,7 @@ void WindowedLineEdit::setWholeText(const QString& text) {
         return;
     dropped_.clear();
     beforeRewindow_.reset();
+    undone_.reset();
     showWindow(text, text.size(), text.size());
     emit wholeTextChanged();
 }
@@ -82,11 +86,79 @@ void WindowedLineEdit::insertWhole(const QString& text) {
             .append(QStringView(before).sliced(to));
     }
     beforeRewindow_ = before;
+    undone_.reset();
+    showEdited(std::move(whole), from + text.size());
+}
+
+void WindowedLineEdit::showEdited(QString whole, qsizetype cursor) {
     dropped_.clear();
-    const qsizetype cursor = from + text.size();
     showWindow(std::move(whole), cursor, cursor);
     emit wholeTextChanged();
     emit wholeTextEdited();
+}
+
+void WindowedLineEdit::copy() const {
+    // As QLineEdit's: no copy of a text shown masked.
+    if (hasSelectedText() && echoMode() == Normal)
+        QGuiApplication::clipboard()->setText(keptAsideSelected_ ? wholeText() : selectedText());
+}
+
+void WindowedLineEdit::cut() {
+    if (!hasSelectedText())
+        return;
+    copy();
+    del();
+}
+
+void WindowedLineEdit::paste() {
+    insertWhole(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void WindowedLineEdit::undo() {
+    if (isUndoAvailable() || !beforeRewindow_) {
+        QLineEdit::undo();
+        return;
+    }
+    const QString before = *std::exchange(beforeRewindow_, std::nullopt);
+    undone_ = wholeText();
+    showEdited(before, before.size());
+}
+
+void WindowedLineEdit::redo() {
+    if (isRedoAvailable() || !undone_) {
+        QLineEdit::redo();
+        return;
+    }
+    const QString after = *std::exchange(undone_, std::nullopt);
+    beforeRewindow_ = wholeText();
+    showEdited(after, after.size());
+}
+
+QMenu* WindowedLineEdit::createStandardContextMenu() {
+    QMenu* menu = QLineEdit::createStandardContextMenu();
+    struct Entry {
+        const char* caption;
+        std::function<void()> run;
+        // Beyond what QLineEdit finds it can do.
+        bool alsoAvailable;
+    };
+    // QLineEdit's own entries, found by their captions (translated alike); Delete and Select All
+    // act on the whole text as they are.
+    const Entry entries[] = {
+        {"&Undo", [this] { undo(); }, beforeRewindow_.has_value()},
+        {"&Redo", [this] { redo(); }, undone_.has_value()},
+        {"Cu&t", [this] { cut(); }, false},
+        {"&Copy", [this] { copy(); }, false},
+        {"&Paste", [this] { paste(); }, false},
+    };
+    for (QAction* action : menu->actions())
+        for (const Entry& entry : entries)
+            if (action->text().startsWith(QLineEdit::tr(entry.caption))) {
+                action->disconnect(this);
+                connect(action, &QAction::triggered, this, entry.run);
+                action->setEnabled(action->isEnabled() || entry.alsoAvailable);
+            }
+    return menu;
 }
 
 void WindowedLineEdit::paintEvent(QPaintEvent* event) {
@@ -106,22 +178,34 @@ void WindowedLineEdit::paintEvent(QPaintEvent* event) {
 }
 
 void WindowedLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
-        insertWhole(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-        event->accept();
-        return;
+    // The keys QLineEdit answers with the window alone; read-only, it answers only Copy.
+    const bool editable = !isReadOnly();
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (editable && event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (editable && event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (editable && event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (editable && event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (editable && event->matches(QKeySequence::DeleteCompleteLine)) {
+        cutToEnd(0);
+    } else if (editable && event->matches(QKeySequence::DeleteEndOfLine)) {
+        cutToEnd(cursorPosition());
+    } else {
+        QLineEdit::keyPressEvent(event);
+        if (!event->isAccepted())
+            return;
     }
-    if (!isReadOnly() && event->matches(QKeySequence::Undo) && !isUndoAvailable() &&
-        beforeRewindow_) {
-        dropped_.clear();
-        const QString before = *std::exchange(beforeRewindow_, std::nullopt);
-        showWindow(before, before.size(), before.size());
-        emit wholeTextChanged();
-        emit wholeTextEdited();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    event->accept();
+    offerSelection();
+}
+
+void WindowedLineEdit::cutToEnd(int start) {
+    setSelection(start, static_cast<int>(QLineEdit::text().size()) - start);
+    cut();
 }
 
 void WindowedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -133,6 +217,21 @@ void WindowedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        offerSelection();
+}
+
+void WindowedLineEdit::offerSelection() const {
+    // QLineEdit has just offered the window alone.
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (keptAsideSelected_ && clipboard.supportsSelection())
+        clipboard.setText(wholeText(), QClipboard::Selection);
+}
+
+void WindowedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void WindowedLineEdit::dropEvent(QDropEvent* event) {
@@ -171,6 +270,7 @@ void WindowedLineEdit::followEdit() {
         // followChange re-windows; Undo then finds no history in QLineEdit.
         beforeRewindow_ = joined(windowBeforeChange_);
     }
+    undone_.reset();
     if (keptAsideSelected_) {
         dropped_ = joined(windowBeforeChange_);
         droppedLength_ = keptLength_;
@@ -188,6 +288,11 @@ void WindowedLineEdit::followEdit() {
 void WindowedLineEdit::followChange() {
     if (showing_)
         return;
+    if (!edited_) {
+        // Code has set QLineEdit's text, and with it emptied its history.
+        beforeRewindow_.reset();
+        undone_.reset();
+    }
     if (text().size() > longestWindow)
         rewindow();
     windowBeforeChange_ = text();
@@ -198,8 +303,6 @@ void WindowedLineEdit::followChange() {
 }
 
 void WindowedLineEdit::rewindow() {
-    if (!edited_)
-        beforeRewindow_.reset();
     dropped_.clear();
     const qsizetype cursor = keptLength_ + cursorPosition();
     qsizetype anchor = cursor;

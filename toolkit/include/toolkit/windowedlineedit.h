@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QMenu;
+
 // A line edit that takes any text whole, yet never lays out more than a bounded part of it: a line
 // edit shapes the whole of its text on every change, so a text of fifty million characters would
 // freeze the window at every keystroke. QLineEdit's own text() is therefore only "the window",
@@ -19,13 +21,15 @@
 // the selection starts, so both stay where they were in the whole text. A paste, drop or
 // selection paste too long for the window goes into the whole text directly, never through
 // QLineEdit. Re-windowing sets QLineEdit's text, which empties its undo history; Undo with no
-// history left then brings back the whole text as it was before the latest re-windowing edit.
+// history left then brings back the whole text as it was before the latest re-windowing edit,
+// and Redo after that the text it undid.
 //
 // wholeText() is the part kept aside followed by the window as edited. Home and Shift+Home reach
 // the start of the window only, and Backspace there deletes nothing. Whenever the whole window
 // is selected (after selectAll(), Ctrl+A, or Shift+Home from the end), the part kept aside is
 // selected with it and the mark shows selected: typing, pasting or deleting then replaces the
-// whole text, and undoing that brings the whole text back.
+// whole text, and undoing that brings the whole text back; copying or cutting it (keys, context
+// menu) and the X selection hand over the whole text. Dragging text out is off, as in QLineEdit.
 // text(), and so the accessible value, is the window.
 class WindowedLineEdit : public QLineEdit {
     Q_OBJECT
@@ -47,6 +51,15 @@ public:
     // Inserts text at the cursor over the selection, as the user's edit.
     void insertWhole(const QString& text);
 
+    // QLineEdit's, for the whole text: they hide QLineEdit's, which know only the window. The keys
+    // and the context menu come here.
+    void copy() const;
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+    QMenu* createStandardContextMenu();
+
 signals:
     // Every change of the whole text, the user's or the code's, once.
     void wholeTextChanged();
@@ -57,6 +70,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -64,6 +78,10 @@ private:
     // The part kept aside followed by window.
     QString joined(QStringView window) const;
     bool windowWhollySelected() const;
+    // Where the platform has an X selection, it holds the whole text while that is selected.
+    void offerSelection() const;
+    // Selects from `start` in the window to its end and cuts that, as Qt's delete-line keys do.
+    void cutToEnd(int start);
     // Whether inserting this many characters over the selection leaves the window in bounds.
     bool fitsWindow(qsizetype inserted) const;
     void followSelection();
@@ -72,6 +90,8 @@ private:
     // Makes whole the whole text, windowed as the header comment says, with the selection from
     // anchor to cursor (positions in whole).
     void showWindow(QString whole, qsizetype anchor, qsizetype cursor);
+    // Shows whole as the user's edit, the cursor at `cursor`.
+    void showEdited(QString whole, qsizetype cursor);
     void rewindow();
     void keepAside(qsizetype length);
 
@@ -87,9 +107,10 @@ private:
     // that part's length, for an undo back to that window.
     QString dropped_;
     qsizetype droppedLength_ = 0;
-    // The whole text before the latest re-windowing edit, which Undo brings back; none once
-    // anything else has set the text.
+    // The whole text before the latest re-windowing edit, which Undo brings back, and the one that
+    // Undo took away, which Redo brings back; none once anything else has set the text.
     std::optional<QString> beforeRewindow_;
+    std::optional<QString> undone_;
     // Set while the edit itself sets QLineEdit's text.
     bool showing_ = false;
     // Set from a user's edit of the window until its change is told.
