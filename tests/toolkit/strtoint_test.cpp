@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
                                            u"$", u"0x", u"x", u"-$", u"1e3", u"12.0", u"2147483648",
                                            u"-2147483649", u"$100000000", u"99999999999999999999",
                                            u"\t1", u"1\t", u"0x-1", u"$ 1", u"- 1", u"$G", u"١٢",
-                                           u"１２", u"12a", u"1-", u"4+", u"-a", u"9/"));
+                                           u"１２", u"12a", u"1-", u"4+", u"-a", u"9/",
+                                           // Either side of the digits, for the short decimals'
+                                           // own check.
+                                           u"1:", u"9:", u"/1", u"-:", u"+/"));
 
 // Texts of any length are taken whole: leading spaces and zeros as far as they go.
 TEST(StrToInt, TakesALongTextWhole) {
