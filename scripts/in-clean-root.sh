@@ -44,7 +44,7 @@ clean=$(mktemp -d /tmp/clean-root.XXXX)
 mounted=()
 cleanup() {
     local index
-    for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do umount -l "${mounted[index]}"; done
+    for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do umount -l "${mounted[index]}" || true; done
     # --one-file-system: whatever is still mounted in the root is left alone, never deleted.
     rm -rf --one-file-system "$clean"
 }
