@@ -118,6 +118,44 @@ TEST_F(HandlerScopeTest, AReportShownByTheHandlerHasTheWritesSoFarToldFirst) {
     EXPECT_EQ(cellsChanged[1][0].toModelIndex(), grid->model()->index(3, 1));
 }
 
+TEST_F(HandlerScopeTest, AGridOfAnotherWindowHearsTheHandlersWritesWhenItReturns) {
+    TStringGrid other;
+    QSignalSpy otherChanged(other.model(), &QAbstractItemModel::dataChanged);
+    QObject::connect(button, &TButton::OnClick, [&] {
+        other.setCells(1, 1, QStringLiteral("x"));
+        other.setCells(2, 2, QStringLiteral("y"));
+        EXPECT_EQ(otherChanged.count(), 0);
+    });
+    button->click();
+    ASSERT_EQ(otherChanged.count(), 1);
+    EXPECT_EQ(otherChanged[0][1].toModelIndex(), other.model()->index(1, 1));
+}
+
+// An update scope and a handler, each closing while the other is still open: what was written is
+// told once both are closed, whichever closes last.
+TEST_F(HandlerScopeTest, AnUpdateScopeClosedInsideAHandlerTellsWhenTheHandlerReturns) {
+    QObject::connect(button, &TButton::OnClick, [this] {
+        {
+            const TStringGrid::UpdateScope update(*grid);
+            writeCells();
+        }
+        EXPECT_EQ(cellsChanged.count(), 0);
+    });
+    button->click();
+    expectToldOnce();
+}
+
+TEST_F(HandlerScopeTest, AHandlerReturningInsideAnUpdateScopeLeavesItToTheScope) {
+    QObject::connect(button, &TButton::OnClick, [this] { writeCells(); });
+    {
+        const TStringGrid::UpdateScope update(*grid);
+        button->click();
+        EXPECT_EQ(cellsChanged.count(), 0);
+        EXPECT_EQ(headerChanged.count(), 0);
+    }
+    expectToldOnce();
+}
+
 TEST_F(HandlerScopeTest, WritesOutsideAnyHandlerAreToldAtOnce) {
     grid->setCells(1, 1, QStringLiteral("x"));
     EXPECT_EQ(cellsChanged.count(), 1);

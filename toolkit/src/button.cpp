@@ -7,7 +7,7 @@
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        const HandlerScope running(*this);
+        const HandlerScope running;
         emit OnClick(this);
     });
 }

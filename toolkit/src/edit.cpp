@@ -5,7 +5,7 @@
 TEdit::TEdit(QWidget* parent) : WindowedLineEdit(parent) {
     // wholeTextChanged is emitted synchronously from setText() and only for a different text.
     connect(this, &WindowedLineEdit::wholeTextChanged, this, [this] {
-        const HandlerScope running(*this);
+        const HandlerScope running;
         emit OnChange(this);
     });
 }

@@ -33,7 +33,7 @@ void TForm::setFontHeight(int height) {
 }
 
 void TForm::DoCreate() {
-    const HandlerScope running(*this);
+    const HandlerScope running;
     emit OnCreate(this);
 }
 

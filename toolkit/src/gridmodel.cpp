@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
-GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
+    const RunningHandlers& handlers = RunningHandlers::instance();
+    connect(&handlers, &RunningHandlers::allReturned, this, [this] {
+        if (!holdingNews())
+            tellWrittenSoFar();
+    });
+    connect(&handlers, &RunningHandlers::waiting, this, &GridModel::tellWrittenSoFar);
+}
 
 void GridModel::setGridRowCount(int rows) {
     resize(rows_, rows, Qt::Vertical);
@@ -37,7 +44,8 @@ void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation) {
 }
 
 void GridModel::endUpdate() {
-    if (--updates_ == 0)
+    --updates_;
+    if (!holdingNews())
         tellWrittenSoFar();
 }
 

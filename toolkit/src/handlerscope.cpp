@@ -1,8 +1,19 @@
 #include "toolkit/handlerscope.h"
 
-#include <QWidget>
+HandlerScope::HandlerScope() {
+    ++RunningHandlers::depth_;
+}
 
-HandlerScope::HandlerScope(QWidget& control) {
-    for (TStringGrid* grid : control.window()->findChildren<TStringGrid*>())
-        grids_.emplace_back(*grid);
+HandlerScope::~HandlerScope() {
+    if (--RunningHandlers::depth_ == 0)
+        emit RunningHandlers::instance().allReturned();
+}
+
+RunningHandlers& RunningHandlers::instance() {
+    static RunningHandlers handlers;
+    return handlers;
+}
+
+void RunningHandlers::aboutToWait() {
+    emit instance().waiting();
 }

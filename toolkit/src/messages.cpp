@@ -1,23 +1,14 @@
 #include "toolkit/messages.h"
 
 #include "toolkit/apptitle.h"
-#include "toolkit/stringgrid.h"
+#include "toolkit/handlerscope.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
-
-// The box's own event loop paints the windows behind it while the handler that shows it is still
-// running: their grids first tell what it has written so far.
-void tellGridsWrittenSoFar() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (TStringGrid* grid : window->findChildren<TStringGrid*>())
-            grid->tellWrittenSoFar();
-}
 
 void showModal(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box;
@@ -31,7 +22,8 @@ void showModal(QMessageBox::Icon icon, const QString& text) {
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());
-    tellGridsWrittenSoFar();
+    // Its event loop paints the windows behind it while the handler showing it still runs.
+    RunningHandlers::aboutToWait();
     box.exec();
 }
 

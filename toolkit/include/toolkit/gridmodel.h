@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/gridcells.h"
+#include "toolkit/handlerscope.h"
 
 #include <QAbstractTableModel>
 #include <QRect>
@@ -16,9 +17,11 @@
 //
 // Views hear of every change before control returns to the caller, unless the caller asks them
 // to wait: count changes insert, remove or reset within the call, and setData and setCell tell
-// within the call too. Between beginUpdate and the matching endUpdate, setCell stores at once and
-// tells nothing; the outermost endUpdate tells what was written, as one dataChanged for the
-// ordinary cells, one headerDataChanged for each header and one cornerTextChanged for the corner.
+// within the call too. Between beginUpdate and the matching endUpdate, and while an event handler
+// runs (handlerscope.h), setCell stores at once and tells nothing; once neither holds it any more,
+// the model tells what was written, as one dataChanged for the ordinary cells, one
+// headerDataChanged for each header and one cornerTextChanged for the corner; a modal wait inside
+// a handler has it tell what was written so far.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -49,17 +52,16 @@ public:
         if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
             return;
         cells_.setText(col, row, std::move(text));
-        if (updates_ == 0)
+        if (!holdingNews())
             notifyWritten(QRect(col, row, 1, 1));
         else
             written_.include(col, row);
     }
 
-    // Nestable; what is written in between is told when the outermost endUpdate runs.
+    // Nestable; what is written in between is told when the outermost endUpdate runs, or when
+    // the running handlers return.
     void beginUpdate() { ++updates_; }
     void endUpdate();
-    // Tells now what the open update has written so far; the update stays open.
-    void tellWrittenSoFar();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -111,6 +113,9 @@ private:
         Span inner_, headerRow_, headerColumn_, corner_;
     };
 
+    bool holdingNews() const { return updates_ > 0 || RunningHandlers::any(); }
+    // Tells what was written while news was held, and forgets it.
+    void tellWrittenSoFar();
     void resize(Axis& axis, int count, Qt::Orientation orientation);
     // `changed` in grid cells; what of it lies beyond the counts is not told.
     void notifyWritten(const QRect& changed);

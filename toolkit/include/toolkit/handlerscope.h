@@ -1,19 +1,36 @@
 #pragma once
 
-#include "toolkit/stringgrid.h"
+#include <QObject>
 
-#include <list>
-
-class QWidget;
-
-// Held while a control's event runs its handler: every grid of the control's window is in an
-// update scope, so the handler's writes from code reach the grids' views once, when it returns,
-// and a nested handler's when the outer one returns, before the event loop runs again.
+// Held while a control's event runs its handler; nestable.
 class HandlerScope {
 public:
-    explicit HandlerScope(QWidget& control);
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
+// The handlers running, for models whose views would otherwise hear of each write from code (a
+// grid's): they hold that news while any handler runs and tell it once, when the outermost
+// handler returns, before the event loop runs again.
+class RunningHandlers : public QObject {
+    Q_OBJECT
+
+public:
+    static RunningHandlers& instance();
+    static bool any() { return depth_ > 0; }
+    // Before a modal wait inside a handler: its event loop paints before the handler returns, so
+    // models tell what they hold now.
+    static void aboutToWait();
+
+signals:
+    void allReturned();
+    void waiting();
 
 private:
-    // A list, as a scope can be neither copied nor moved.
-    std::list<TStringGrid::UpdateScope> grids_;
+    RunningHandlers() = default;
+    friend class HandlerScope;
+    // Constant-initialised, so a write from code that reads it pays no more than a load.
+    inline static int depth_ = 0;
 };

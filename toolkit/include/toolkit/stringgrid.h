@@ -16,9 +16,8 @@ class GridCorner;
 //
 // Views and every other observer of the model (a screen reader, a proxy, a second view) hear of
 // a change before control returns to the event loop: of a count change and of a write from code
-// within the call, or, for writes inside an UpdateScope, once when the outermost scope of the
-// grid closes. The toolkit runs every event handler inside a scope of each grid of its window
-// (see handlerscope.h).
+// within the call, or, for writes inside an UpdateScope or an event handler of the toolkit's
+// controls, once when the outermost of them returns (see handlerscope.h).
 //
 // Typing, F2, Enter, a click on the current cell and a double click on any ordinary cell open
 // the cell's editor; the fixed row and column are never edited. Ctrl+C and Ctrl+V copy and paste
@@ -61,10 +60,6 @@ public:
         // A grid destroyed inside the scope leaves nobody to tell.
         QPointer<GridModel> model_;
     };
-
-    // Tells the views now what open scopes have held back; the scopes stay open. For a modal wait
-    // inside a handler, whose event loop paints the window before the handler returns.
-    void tellWrittenSoFar() { model_->tellWrittenSoFar(); }
 
     // The public edit(index) stays in view beside the override below.
     using QTableView::edit;
