@@ -7,7 +7,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <utility>
 
 QStringView shownPart(QStringView text, int width) {
     // However narrow the cell, no shorter than a size hint needs for any ordinary text.
@@ -52,7 +51,7 @@ qsizetype lengthReaching(const QString& text, const QFont& font, const QTextOpti
 
 } // namespace
 
-CellTextCache::LaidOut* CellTextCache::laidOutAnew(Key key) {
+const CellTextCache::LaidOut* CellTextCache::laidOutAnew(const Key& key) {
     // The paragraph runs the view's way whatever the text's first letters, as the style has it.
     QTextOption option;
     option.setTextDirection(direction_);
@@ -66,8 +65,8 @@ CellTextCache::LaidOut* CellTextCache::laidOutAnew(Key key) {
     laidOut->glyphs.setTextOption(option);
     laidOut->glyphs.setTextFormat(Qt::PlainText);
     laidOut->glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut_.insert(std::move(key), laidOut);
-    return laidOut;
+    // The cache owns it from here on, and deletes at once what it cannot keep.
+    return laidOut_.insert(key, laidOut) ? laidOut : nullptr;
 }
 
 const CellTextCache::LaidOut* CellTextCache::layOut(const QPainter& painter, QStringView text,
@@ -75,10 +74,11 @@ const CellTextCache::LaidOut* CellTextCache::layOut(const QPainter& painter, QSt
     if (painter.font() != font_ || painter.layoutDirection() != direction_)
         startAfresh(painter);
     // Looked up in place, with no copy; only a text laid out anew is copied, to be kept.
-    LaidOut* laidOut = laidOut_.object(Key(QString::fromRawData(text.data(), text.size()), width));
+    const LaidOut* laidOut =
+        laidOut_.object(Key(QString::fromRawData(text.data(), text.size()), width));
     if (!laidOut)
         laidOut = laidOutAnew(Key(text.toString(), width));
-    return laidOut->oneLine ? laidOut : nullptr;
+    return laidOut && laidOut->oneLine ? laidOut : nullptr;
 }
 
 void CellTextCache::draw(QPainter& painter, const LaidOut& text, const QRect& cell,

@@ -23,7 +23,8 @@ public:
     struct LaidOut;
 
     // Text laid out in the painter's font and layout direction for a cell whose text may reach
-    // `width` pixels; null for a text of several lines, which this cache does not draw.
+    // `width` pixels; null for a text of several lines, which this cache does not draw, and for
+    // one it could not keep. Valid until the next call, which may drop it from the cache.
     const LaidOut* layOut(const QPainter& painter, QStringView text, int width);
     // Draws it in the painter's pen where the style puts an item's text: at the left of
     // `textArea`, centred upright, cut off at the edges of `cell`.
@@ -42,7 +43,8 @@ private:
 
     // Texts are laid out in one font and direction at a time; another starts afresh.
     void startAfresh(const QPainter& painter);
-    LaidOut* laidOutAnew(Key key);
+    // Null when the cache could not keep it.
+    const LaidOut* laidOutAnew(const Key& key);
 
     // Enough for every text a screenful of cells holds at once.
     static constexpr qsizetype capacity = 4096;
