@@ -22,23 +22,23 @@ using StepBenchmark = std::function<void(benchmark::State&)>;
 
 // Registers a benchmark that times its steps with timeStep, reported in milliseconds. Names
 // are "what/role", the role being action, bare or peer, for bench/table.py.
-inline void registerStep(const std::string& name, StepBenchmark benchmark) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(benchmark))
+inline void registerStep(const std::string& name, StepBenchmark measure) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(measure))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
 
-// One benchmark "case.name/role" for each case of a table, running `benchmark` on it.
+// One benchmark "case.name/role" for each case of a table, running `measure` on it.
 template <class Case, std::size_t count>
 void registerCases(const std::array<Case, count>& cases, const std::string& role,
-                   void (*benchmark)(benchmark::State&, const Case&)) {
+                   void (*measure)(benchmark::State&, const Case&)) {
     for (const Case& each : cases)
         registerStep(std::string(each.name) + "/" + role,
-                     [&each, benchmark](benchmark::State& state) { benchmark(state, each); });
+                     [&each, measure](benchmark::State& state) { measure(state, each); });
 }
 
 inline bool registerSteps(std::initializer_list<std::pair<std::string, StepBenchmark>> steps) {
-    for (const auto& [name, benchmark] : steps)
-        registerStep(name, benchmark);
+    for (const auto& [name, measure] : steps)
+        registerStep(name, measure);
     return true;
 }
