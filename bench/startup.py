@@ -9,7 +9,8 @@ from just before the launch (passed on their command line, read with the same st
 the first painted frame of their window. startup_probe runs the program's own start-up;
 comparable_window is a QMainWindow of the same size with a 6 x 6 QTableWidget and four buttons.
 The memory figures are the program's resident memory at the first frame and after a full
-255 x 255 "Random". Medians go to BUILD_DIR/startup.json for bench/table.py.
+255 x 255 "Random". Medians, and each run's first frame, go to BUILD_DIR/startup.json for
+bench/table.py.
 
 Runs under a private Xvfb with Qt's xcb platform when Xvfb is installed, else on the
 offscreen platform; the figures say which.
@@ -18,31 +19,13 @@ offscreen platform; the figures say which.
 import argparse
 import json
 import os
-import shutil
 import statistics
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-def start_xvfb():
-    """A private X server; returns (process, display) or (None, None) without Xvfb."""
-    if not shutil.which("Xvfb"):
-        return None, None
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,),
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
-    os.close(write_end)
-    with os.fdopen(read_end) as display_number:
-        display = display_number.readline().strip()
-    if not display:
-        server.kill()
-        return None, None
-    return server, ":" + display
+from xvfb import start_xvfb
 
 
 def probe(executable, environment, *arguments):
@@ -104,6 +87,8 @@ def main():
         "runs": options.runs,
         "program_first_frame_ms": statistics.median(first_frames["program"]),
         "comparable_first_frame_ms": statistics.median(first_frames["comparable window"]),
+        "program_first_frames_ms": first_frames["program"],
+        "comparable_first_frames_ms": first_frames["comparable window"],
         "rss_start_mib": statistics.median(run["rss_start_kib"] for run in filled) / 1024,
         "rss_filled_mib": statistics.median(run["rss_filled_kib"] for run in filled) / 1024,
         "rss_growth_mib": statistics.median(

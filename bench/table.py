@@ -3,18 +3,24 @@
 
     bench/table.py [BUILD_DIR]
 
-Reads BUILD_DIR/bench.json (matrix_bench, medians of interleaved repetitions) and
+Reads BUILD_DIR/bench.json (matrix_bench on Qt's offscreen platform, medians of interleaved
+repetitions), BUILD_DIR/visible.json (visible.py, frames timed at the X server) and
 BUILD_DIR/startup.json (startup.py) and prints, for each target, the figure beside its
-baseline, their ratio and whether the target is met, as a Markdown table.
+baseline, their ratio and whether the target is met, as a Markdown table whose first column
+says which kind of figure it is; then the frames at the X server of the program beside the
+peer's.
 
 Baselines:
-- painting the visible cells: a QTableWidget painting the same cells in the grid's place;
-- a count change by key and Task 1: their bare work plus painting the visible cells, the
-  least a frame that shows changed cells can cost;
-- Task 2: its bare work; Random: the naive per-item peer; start-up: comparable_window.
+- offscreen, painting the visible cells: a QTableWidget painting the same cells in the grid's
+  place; a count change by key and Task 1: their bare work plus painting the visible cells, the
+  least a frame that shows changed cells can cost; Task 2: its bare work; Random: the naive
+  per-item peer;
+- at the X server: the program's PageDown frame, and for Random the peer too;
+- start-up: comparable_window.
 """
 
 import json
+import statistics
 import sys
 from pathlib import Path
 
@@ -36,10 +42,54 @@ def ms(value):
     return f"{value:.3f} ms" if value < 1 else f"{value:.2f} ms"
 
 
-def rows(figure, startup):
+def spread(values):
+    """The median with the middle half of the values: "m ms (q1-q3)"."""
+    q1, median, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    digits = 3 if median < 1 else 2 if median < 100 else 1
+    return f"{statistics.median(values):.{digits}f} ms ({q1:.{digits}f}-{q3:.{digits}f})"
+
+
+# At the X server, the most each action may take beside the program's PageDown frame.
+VISIBLE_TARGETS = {
+    "Rows 255-25 by key": 1.2,
+    "Random": 1.2,
+    "Task 1": 1.2,
+    "Task 2": 1.4,
+    "Paste 255 x 255": 1.3,
+}
+
+
+def visible_rows(visible):
+    program, peer = visible["samples"]["program"], visible["samples"]["peer"]
+    floor = statistics.median(program["PageDown"])
+    for action, most in VISIBLE_TARGETS.items():
+        figure = statistics.median(program[action])
+        yield (
+            "X server",
+            f"{action}, input to last image",
+            f"<= {most} x PageDown",
+            spread(program[action]),
+            f"PageDown {spread(program['PageDown'])}",
+            f"{figure / floor:.2f} x",
+            figure <= most * floor,
+        )
+    random, naive = statistics.median(program["Random"]), statistics.median(peer["Random"])
+    yield (
+        "X server",
+        "Random, input to last image",
+        ">= 10 x faster than the peer",
+        spread(program["Random"]),
+        f"QTableWidget items {spread(peer['Random'])}",
+        f"{naive / random:.1f} x faster",
+        naive >= 10 * random,
+    )
+
+
+def rows(figure, visible, startup):
     """(measure, target, figure, baseline, ratio, met) for each target."""
     paint = figure["Paint cells/action"]
     yield (
+        "offscreen",
         "Painting the visible cells",
         "<= 0.3 ms",
         ms(paint),
@@ -51,6 +101,7 @@ def rows(figure, startup):
         action = figure[f"{what}/action"]
         floor = figure[f"{what}/bare"] + paint
         yield (
+            "offscreen",
             f"{what}, whole frame",
             "<= 1 ms",
             ms(action),
@@ -59,9 +110,10 @@ def rows(figure, startup):
             action <= 1,
         )
     task2, bare = figure["Task 2/action"], figure["Task 2/bare"]
-    yield ("Task 2, whole frame", "<= 2 x bare", ms(task2), f"bare {ms(bare)}", f"{task2 / bare:.2f} x", task2 <= 2 * bare)
+    yield ("offscreen", "Task 2, whole frame", "<= 2 x bare", ms(task2), f"bare {ms(bare)}", f"{task2 / bare:.2f} x", task2 <= 2 * bare)
     random, peer = figure["Random/action"], figure["Random/peer"]
     yield (
+        "offscreen",
         "Random, whole frame",
         ">= 10 x faster than the peer",
         ms(random),
@@ -69,18 +121,22 @@ def rows(figure, startup):
         f"{peer / random:.1f} x faster",
         peer >= 10 * random,
     )
+    if visible:
+        yield from visible_rows(visible)
     if startup:
         program, comparable = startup["program_first_frame_ms"], startup["comparable_first_frame_ms"]
         yield (
+            "start-up",
             "Start-up, exec to first frame",
             "<= 1.05 x the comparable window",
-            f"{program:.1f} ms",
-            f"comparable window {comparable:.1f} ms",
+            spread(startup["program_first_frames_ms"]),
+            f"comparable window {spread(startup['comparable_first_frames_ms'])}",
             f"{program / comparable:.3f} x",
             program <= 1.05 * comparable,
         )
         growth = startup["rss_growth_mib"]
         yield (
+            "start-up",
             "Resident memory, first frame to a 255 x 255 Random",
             "<= +8 MiB",
             f"{startup['rss_start_mib']:.1f} -> {startup['rss_filled_mib']:.1f} MiB",
@@ -90,23 +146,44 @@ def rows(figure, startup):
         )
 
 
+def print_peer_table(visible):
+    """The program's frames at the X server beside the peer's, action by action."""
+    program, peer = visible["samples"]["program"], visible["samples"]["peer"]
+    print("| action, input to last image at the X server | program | peer | peer / program |")
+    print("|---|---:|---:|---:|")
+    for action in program:
+        ratio = statistics.median(peer[action]) / statistics.median(program[action])
+        print(f"| {action} | {spread(program[action])} | {spread(peer[action])} | {ratio:.2f} x |")
+
+
+def read(path):
+    return json.loads(path.read_text()) if path.exists() else None
+
+
 def main():
     build = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "build-bench"
-    startup_json = build / "startup.json"
-    startup = json.loads(startup_json.read_text()) if startup_json.exists() else None
-    print("| measure | target | figure | baseline | ratio | result |")
-    print("|---|---|---:|---:|---:|---|")
-    table = rows(medians(build / "bench.json"), startup)
+    startup, visible = read(build / "startup.json"), read(build / "visible.json")
+    print("| kind | measure | target | figure | baseline | ratio | result |")
+    print("|---|---|---|---:|---:|---:|---|")
+    table = rows(medians(build / "bench.json"), visible, startup)
     while True:
         try:
-            measure, target, value, baseline, ratio, met = next(table)
+            kind, measure, target, value, baseline, ratio, met = next(table)
         except StopIteration:
             break
         except KeyError as missing:
             sys.exit(f"no figure for {missing}: run every benchmark (no --benchmark_filter)")
-        print(f"| {measure} | {target} | {value} | {baseline} | {ratio} | {'met' if met else 'missed'} |")
+        print(f"| {kind} | {measure} | {target} | {value} | {baseline} | {ratio} | {'met' if met else 'missed'} |")
+    print("\nFigures: offscreen, medians of interleaved repetitions on Qt's offscreen platform; "
+          "X server and start-up, median (25th-75th percentile).")
+    if visible:
+        runs = len(visible["samples"]["program"]["PageDown"])
+        print(f"X server: {runs} samples of each, program and peer in alternating processes, "
+              f"on {visible['platform']}; load average {visible['load_before'][0]:.2f} before, "
+              f"{visible['load_after'][0]:.2f} after.\n")
+        print_peer_table(visible)
     if startup:
-        print(f"\nStart-up: medians of {startup['runs']} alternated runs each, on {startup['platform']}.")
+        print(f"\nStart-up: {startup['runs']} alternated runs each, on {startup['platform']}.")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ tests=(
     clang libclang-rt-14-dev python3
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian devscripts man-db
-    python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick
+    python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick python3-xlib xclip
 )
 case "${1:-}" in
 '') packages=("${program[@]}" "${tests[@]}") ;;
