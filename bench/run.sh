@@ -19,15 +19,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --parallel >/dev/null
 
 echo "Load before: $(uptime)" | tee "$raw"
-{
-    QT_QPA_PLATFORM=offscreen "$build/bench/matrix_bench" \
-        --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true \
-        --benchmark_out="$build/bench.json" --benchmark_out_format=json "$@"
-    # Debian's own interpreter, which has python3-xlib.
-    /usr/bin/python3 "$root/bench/visible.py" "$build"
-    python3 "$root/bench/startup.py" "$build"
-} >>"$raw" 2>&1 || { tail -n 30 "$raw"; echo "Failed; all output in $raw"; exit 1; }
+# Each step's output goes to the raw file; a failing step shows its end and stops the run.
+step() {
+    "$@" >>"$raw" 2>&1 || { tail -n 30 "$raw"; echo "Failed: $*; all output in $raw"; exit 1; }
+}
+step env QT_QPA_PLATFORM=offscreen "$build/bench/matrix_bench" \
+    --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$build/bench.json" --benchmark_out_format=json "$@"
+# Debian's own interpreter, which has python3-xlib.
+step /usr/bin/python3 "$root/bench/visible.py" "$build"
+step python3 "$root/bench/startup.py" "$build"
 echo "Load after: $(uptime)" | tee -a "$raw"
 echo "Raw benchmark output: $raw"
 

@@ -39,6 +39,9 @@ from xvfb import start_xvfb
 # second after which a focused edit's cursor blinks.
 QUIET_S = 0.12
 
+# The longest an action's first image may take.
+FIRST_IMAGE_S = 5
+
 ACTIONS = ["PageDown", "Rows 255-25 by key", "Random", "Task 1", "Task 2", "Paste 255 x 255"]
 
 
@@ -74,14 +77,15 @@ class Window:
         self.process.terminate()
         self.process.wait()
 
-    def quiet(self):
-        """Waits until no new image has come for QUIET_S; returns the last one's arrival (ns)."""
+    def quiet(self, first_within=QUIET_S):
+        """Waits until no new image has come for QUIET_S, the first for first_within seconds;
+        returns the last one's arrival (ns), None if none came."""
         last = None
         while True:
             while self.x.pending_events():
                 if self.x.next_event().type == self.damage_event:
                     last = time.monotonic_ns()
-            if not select.select([self.x], [], [], QUIET_S)[0]:
+            if not select.select([self.x], [], [], QUIET_S if last else first_within)[0]:
                 return last
 
     def send(self, kind, detail=0, **where):
@@ -96,7 +100,8 @@ class Window:
         self.quiet()
         start = time.monotonic_ns()
         send()
-        last = self.quiet()
+        # A paste waits for the clipboard's owner, which may be slow to answer on a busy machine.
+        last = self.quiet(first_within=FIRST_IMAGE_S)
         return None if last is None else (last - start) / 1e6
 
     # Input as the user gives it, each step's frame waited for.

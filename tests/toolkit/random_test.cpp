@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -20,6 +21,38 @@ TEST(Random, DrawsEveryValueBelowTheBoundAndNothingElse) {
         EXPECT_GT(count, 800);
         EXPECT_LT(count, 1200);
     }
+}
+
+// Chi-square over a million draws of 0..99: 99 degrees of freedom, mean 99 and standard
+// deviation 14; a sound sequence stays below 99 + 7 standard deviations but for once in 10^9 runs.
+TEST(Random, ValuesUniformByChiSquare) {
+    Randomize();
+    constexpr int draws = 1'000'000;
+    std::array<int, 100> seen{};
+    for (int draw = 0; draw < draws; ++draw)
+        ++seen[static_cast<std::size_t>(Random(100))];
+    constexpr double expected = draws / 100.0;
+    double chiSquare = 0;
+    for (const int count : seen)
+        chiSquare += (count - expected) * (count - expected) / expected;
+    EXPECT_LT(chiSquare, 99 + 7 * 14);
+}
+
+// With a bound of 3 x 2^29, a 32-bit draw reduced modulo the bound lands below 2^30 three times
+// in four, where an unbiased draw does so two times in three: 100,000 draws tell them apart by
+// 50 standard deviations.
+TEST(Random, LargeBoundFavoursNoValues) {
+    Randomize();
+    constexpr std::int32_t bound = 3 << 29;
+    constexpr int draws = 100'000;
+    int low = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        const std::int32_t value = Random(bound);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, bound);
+        low += value < (1 << 30);
+    }
+    EXPECT_NEAR(static_cast<double>(low) / draws, 2.0 / 3.0, 0.01);
 }
 
 TEST(Random, OneSequenceAcrossCalls) {

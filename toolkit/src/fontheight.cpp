@@ -12,7 +12,9 @@ namespace {
 QString installedFamily(const QString& family) {
     QStringList candidates{family};
     candidates += QFont::substitutes(family);
-    const QStringList installed = QFontDatabase::families();
+    // Listed once: each listing walks the whole font database, and no font is installed while
+    // the program runs.
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates)
         for (const QString& name : installed)
             if (name.compare(candidate, Qt::CaseInsensitive) == 0)
