@@ -1,5 +1,6 @@
 #include "toolkit/stringgrid.h"
 
+#include "toolkit/bandedscrollbarstyle.h"
 #include "toolkit/gridclipboard.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -41,6 +43,11 @@ TStringGrid::TStringGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     makeFixed(horizontalHeader(), GridModel::cellSize.width());
     makeFixed(verticalHeader(), GridModel::cellSize.height());
+    // Count changes and scrolling repaint the scroll bars.
+    auto* bands = new BandedScrollBarStyle;
+    bands->setParent(this);
+    verticalScrollBar()->setStyle(bands);
+    horizontalScrollBar()->setStyle(bands);
     followShape();
 }
 
