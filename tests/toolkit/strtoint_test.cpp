@@ -113,4 +113,29 @@ TEST(IntToStr, TextsStayValidAfterCopiesAndChanges) {
     EXPECT_EQ(IntToStr(7), u"7");
 }
 
+struct TextCase {
+    const char16_t* text;
+    bool shared;
+};
+
+// The string a paste stores for each cell: the very characters of IntToStr's string for exactly
+// the texts IntToStr gives for -255 to 255, an equal copy of anything else.
+TEST(SharedTextOf, SharesOnlyIntToStrsOwnTexts) {
+    for (const TextCase& each :
+         {TextCase{u"0", true}, TextCase{u"7", true}, TextCase{u"-50", true},
+          TextCase{u"255", true}, TextCase{u"-255", true}, TextCase{u"256", false},
+          TextCase{u"-256", false}, TextCase{u"1000", false}, TextCase{u"007", false},
+          TextCase{u"-0", false}, TextCase{u"+5", false}, TextCase{u" 5", false},
+          TextCase{u"5 ", false}, TextCase{u"1:", false}, TextCase{u"/1", false},
+          TextCase{u"-", false}, TextCase{u"", false}, TextCase{u"\u0663", false}}) {
+        const QString text = QString::fromUtf16(each.text);
+        SCOPED_TRACE(text.toStdString());
+        const QString stored = SharedTextOf(text);
+        EXPECT_EQ(stored, text);
+        if (each.shared) {
+            EXPECT_EQ(stored.constData(), IntToStr(StrToInt(text)).constData());
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/gridclipboard.h"
 
 #include "toolkit/stringgrid.h"
+#include "toolkit/strtoint.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -104,7 +105,7 @@ void pasteAtCurrentCell(TStringGrid& grid) {
         int col = start.x();
         for (std::optional<QStringView> cell; col < grid.ColCount() && (cell = block.nextCell());
              ++col)
-            grid.setCells(col, row, cell->toString());
+            grid.setCells(col, row, SharedTextOf(*cell));
         // What is left of the block past the last row is never looked at.
         if (row + 1 == grid.RowCount() || !block.nextRow())
             return;

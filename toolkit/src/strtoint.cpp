@@ -164,3 +164,21 @@ QString IntToStr(std::int32_t value) {
     const char16_t* first = writeDecimal(value, digits.data() + digits.size());
     return QString(reinterpret_cast<const QChar*>(first), digits.data() + digits.size() - first);
 }
+
+QString SharedTextOf(QStringView text) {
+    // At most a sign and three digits, without a leading zero, as IntToStr writes them.
+    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - firstDigit;
+    if (digits < 1 || digits > 3 || (text[firstDigit] == u'0' && text.size() > 1))
+        return text.toString();
+    std::int32_t value = 0;
+    for (const QChar ch : text.sliced(firstDigit)) {
+        const auto digit = static_cast<unsigned>(ch.unicode() - u'0');
+        if (digit > 9)
+            return text.toString();
+        value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    if (value > sharedMagnitude)
+        return text.toString();
+    return IntToStr(firstDigit ? -value : value);
+}
