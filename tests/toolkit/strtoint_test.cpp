@@ -68,6 +68,21 @@ TEST(StrToInt, TakesALongTextWhole) {
     EXPECT_THROW(StrToInt(QString(100'000, u'4')), EConvertError);
 }
 
+// Leading zeros are passed over several at a time: whatever follows a run of any length, and
+// wherever it starts within such a step, is still read.
+TEST(StrToInt, ReadsWhatFollowsAnyRunOfZeros) {
+    for (qsizetype count = 1; count <= 40; ++count) {
+        const QString zeros(count, u'0');
+        SCOPED_TRACE(count);
+        EXPECT_EQ(StrToInt(zeros), 0);
+        EXPECT_EQ(StrToInt(zeros + u"7"_qs), 7);
+        EXPECT_EQ(StrToInt(u"-"_qs + zeros + u"10"_qs), -10);
+        EXPECT_EQ(StrToInt(u"$"_qs + zeros + u"A"_qs), 10);
+        for (const QString& bad : {u":"_qs, u"a"_qs, u" "_qs, u"0 "_qs, u"\u0660"_qs})
+            EXPECT_THROW(StrToInt(zeros + bad), EConvertError);
+    }
+}
+
 TEST(StrToInt, MessageOfALongTextQuotesItsBeginningOnly) {
     try {
         StrToInt(u"abc"_qs + QString(1'000'000, u'4'));

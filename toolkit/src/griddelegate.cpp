@@ -1,6 +1,7 @@
 #include "toolkit/griddelegate.h"
 
 #include "toolkit/celleditor.h"
+#include "toolkit/gridmodel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,7 +89,13 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
-    model->setData(index, static_cast<CellEditor*>(editor)->wholeText(), Qt::EditRole);
+    const auto* cellEditor = static_cast<CellEditor*>(editor);
+    // Each key writes the cell: letting go of the text it shares with the editor first, a key
+    // typed beside millions of characters copies none of them.
+    if (auto* cells = qobject_cast<GridModel*>(model))
+        cells->setDataMade(index, [cellEditor] { return cellEditor->wholeText(); });
+    else
+        model->setData(index, cellEditor->wholeText(), Qt::EditRole);
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -102,6 +102,16 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
+void GridModel::setDataMade(const QModelIndex& index, const std::function<QString()>& make) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return;
+    const int col = index.column() + cols_.fixed;
+    const int row = index.row() + rows_.fixed;
+    cells_.setText(col, row, QString());
+    cells_.setText(col, row, make());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+}
+
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     // The base gives a valid index enabled and selectable, an invalid one nothing.
     const Qt::ItemFlags plain = QAbstractTableModel::flags(index);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -84,6 +85,23 @@ Q_NEVER_INLINE SharedStrings makeSharedStrings() {
     return strings;
 }
 
+// Where the leading zeros from `position` end. They add nothing to the value, and a text may hold
+// millions of them: they are passed over sixteen characters at a time.
+qsizetype afterLeadingZeros(const QString& text, qsizetype position) {
+    constexpr std::uint64_t fourZeros = 0x0030'0030'0030'0030u;
+    const char16_t* chars = QStringView(text).utf16();
+    for (; position + 16 <= text.size(); position += 16) {
+        std::array<std::uint64_t, 4> sixteen;
+        std::memcpy(sixteen.data(), chars + position, sizeof sixteen);
+        if (((sixteen[0] ^ fourZeros) | (sixteen[1] ^ fourZeros) | (sixteen[2] ^ fourZeros) |
+             (sixteen[3] ^ fourZeros)) != 0)
+            break;
+    }
+    while (position < text.size() && chars[position] == u'0')
+        ++position;
+    return position;
+}
+
 // The text as a message quotes it: a text of any length costs a message of a line.
 QString quoted(const QString& text) {
     constexpr qsizetype longest = 64;
@@ -110,7 +128,7 @@ std::int32_t convertAnyText(const QString& text) {
     const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
     std::uint64_t magnitude = 0;
     const qsizetype firstDigit = position;
-    for (; position < text.size(); ++position) {
+    for (position = afterLeadingZeros(text, position); position < text.size(); ++position) {
         const std::optional<unsigned> digit = digitValue(text[position], base);
         if (!digit)
             throw EConvertError(text);

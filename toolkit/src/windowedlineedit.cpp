@@ -46,7 +46,17 @@ void WindowedLineEdit::setWholeText(const QString& text) {
 QString WindowedLineEdit::wholeText() const {
     if (keptLength_ == 0)
         return text();
-    whole_ = joined(text());
+    const QString window = text();
+    if (QStringView(whole_).sliced(keptLength_) == window)
+        return whole_;
+    if (whole_.isDetached()) {
+        // Nobody holds the whole text as last put together: only its window is written anew, so
+        // a key typed beside millions of characters kept aside copies none of them.
+        whole_.truncate(keptLength_);
+        whole_.append(window);
+    } else {
+        whole_ = joined(window);
+    }
     return whole_;
 }
 
@@ -54,7 +64,8 @@ QString WindowedLineEdit::joined(QStringView window) const {
     if (QStringView(whole_).sliced(keptLength_) == window)
         return whole_;
     QString text;
-    text.reserve(keptLength_ + window.size());
+    // Room for the longest window, which wholeText() then writes in place.
+    text.reserve(keptLength_ + std::max(window.size(), longestWindow));
     text.append(keptAside()).append(window);
     return text;
 }

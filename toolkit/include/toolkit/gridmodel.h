@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <utility>
 
 // A string grid's cells as a table: the model holds only the cells that are not fixed, model
@@ -67,6 +68,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // As setData with the text that `make` gives, the cell letting go of its old text first: an
+    // editor whose whole text the cell shares can then change that text in place.
+    void setDataMade(const QModelIndex& index, const std::function<QString()>& make);
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
