@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "sumcolumns.h"
 #include "toolkit/messages.h"
 #include "toolkit/random.h"
 #include "toolkit/strtoint.h"
@@ -163,7 +164,7 @@ void TForm1::Button4Click(TObject*) {
 
         SizeMatrix(matrix, MatrixRows, MatrixCols);
         // The library works on the variable itself: a matrix variable is its outer pointer.
-        Sum_Col(k, reinterpret_cast<VelmoraMatrix*>(matrix.Address()));
+        SumColumns(k, reinterpret_cast<VelmoraMatrix*>(matrix.Address()));
         WriteMatrix(*ui->StringGrid1, matrix);
     });
 }

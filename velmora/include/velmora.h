@@ -99,7 +99,10 @@
       (AddVectoredExceptionHandler); Delphi and
       other run-times that map operating-system exceptions to their own catch
       it in their catch-all. A caller that does not catch it ends, as with any
-      unhandled exception.
+      unhandled exception. Sum_Col never returns after raising it: should a
+      vectored handler answer it with EXCEPTION_CONTINUE_EXECUTION, Sum_Col
+      raises STATUS_NONCONTINUABLE_EXCEPTION (non-continuable), and should that
+      be continued as well, it ends the process with that code.
 
     - Linux and other platforms: the C++ exception std::overflow_error,
       derived from std::exception. C++ callers catch std::exception (or

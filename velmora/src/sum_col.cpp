@@ -15,9 +15,13 @@ namespace {
 [[noreturn]] void raiseSumOutOfRange() {
 #if defined(_WIN32)
     RaiseException(VELMORA_EXCEPTION_SUM_OUT_OF_RANGE, EXCEPTION_NONCONTINUABLE, 0, nullptr);
-    // RaiseException does not return for a non-continuable exception; should a handler try to
-    // continue all the same, Windows raises STATUS_NONCONTINUABLE_EXCEPTION instead.
-    __builtin_unreachable();
+    // A vectored handler that answers EXCEPTION_CONTINUE_EXECUTION brings RaiseException back
+    // even so, and there is nothing to go on with: fail as Windows fails a continued
+    // non-continuable exception, and should that be continued too, end the process.
+    RaiseException(static_cast<DWORD>(STATUS_NONCONTINUABLE_EXCEPTION), EXCEPTION_NONCONTINUABLE, 0,
+                   nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(STATUS_NONCONTINUABLE_EXCEPTION));
+    __builtin_trap();
 #else
     throw std::overflow_error("Sum_Col: a column sum is outside the int32_t range");
 #endif
