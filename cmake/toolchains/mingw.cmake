@@ -1,6 +1,7 @@
 # Cross builds for Windows with Debian's mingw-w64, included by mingw-<arch>.cmake once it has set
-# mingw_arch (i686 or x86_64). Only the library and its tests build this way: configure with
-# -DMATRIX_BUILD_WINDOW=OFF, since there is no Qt for Windows here.
+# mingw_arch (i686 or x86_64). The window needs a Qt for Windows: give the prefix that
+# scripts/build-qt-windows.sh prints as -DMATRIX_WINDOWS_QT=...; without one, configure the library
+# alone with -DMATRIX_BUILD_WINDOW=OFF.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${mingw_arch})
 set(mingw_triplet ${mingw_arch}-w64-mingw32)
@@ -10,13 +11,13 @@ set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+# Headers, libraries and packages come from the target's own trees only, never the host's.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} ${MATRIX_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine. They link the compiler's run-time statically, so that they need no
-# DLL but Velmora.dll and the system's.
+# Programs link the compiler's run-time DLLs, as Qt's DLLs do: one C++ run-time in a process.
+# Tests run under Wine, with those DLLs on WINEPATH (scripts/build-windows.sh sets it).
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

@@ -65,9 +65,11 @@ static int call_sum_col_under(PVECTORED_EXCEPTION_HANDLER handler) {
 static DWORD run_child(int kind) {
     char program[MAX_PATH];
     char command[MAX_PATH + 32];
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOA startup;
     PROCESS_INFORMATION process;
     DWORD exit_code = 0;
+    ZeroMemory(&startup, sizeof startup);
+    startup.cb = sizeof startup;
     GetModuleFileNameA(NULL, program, MAX_PATH);
     snprintf(command, sizeof command, "\"%s\" child %d", program, kind);
     if (!CreateProcessA(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {

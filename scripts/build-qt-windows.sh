@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (i686 or x86_64) with mingw-w64 from Debian's own source of the host's Qt,
+# of exactly the host's version, and installs it into a cache outside the checkout:
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/matrix/qt-<version>-<arch>-<hash of the configure options>
+# A complete Qt there is reused and nothing is built. The last line printed is the Qt's prefix;
+# the build's own output goes to a log beside its build tree.
+#   scripts/build-qt-windows.sh ARCH
+# Runs apt-get as root (through sudo otherwise) to add, once, a deb-src entry for the Debian source
+# that the installed Qt came from, in a file of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+arch=${1:?"usage: $0 i686|x86_64"}
+case $arch in i686 | x86_64) ;; *) echo "unknown architecture: $arch" >&2 && exit 2 ;; esac
+triplet=$arch-w64-mingw32
+
+scripts/install-deps.sh cmake ninja-build dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
+    "g++-mingw-w64-${arch//_/-}" >&2
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# The host's tools (moc, rcc, uic) build the target's Qt, so both must be of one version.
+source_package=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+
+# What Qt is: the modules the program and its tests use, the windows, offscreen and minimal
+# platforms and the styles plugin; its own copies of the third-party code, since the target has no
+# system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab; OpenGL stays
+# on (dynamically loaded on Windows) because the windows platform does not build without it.
+toolchain=cmake/toolchains/mingw-$arch.cmake
+options=(
+    -G Ninja
+    --toolchain "$root/$toolchain"
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF
+)
+# The toolchain's text and the compiler's version count as options, the checkout's place does not.
+hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$($triplet-g++-posix --version | head -1)" |
+    cat - "$toolchain" cmake/toolchains/mingw.cmake | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/matrix
+prefix=$cache/qt-$version-$arch-$hash
+complete=$prefix/.complete
+
+if [ -f "$complete" ]; then
+    echo "Qt $version for Windows $arch, built before: $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+# Debian's source of exactly that version, from the archive the installed Qt came from: the entry
+# with the same address, suite and keyring as that archive's own, as deb-src. apt checks the
+# source files against the archive's signed index.
+work=$root/build-windows/qt
+source_dir=$work/source-$version
+mkdir -p "$work"
+if [ ! -f "$source_dir/.unpacked" ]; then
+    if ! apt-cache showsrc "$source_package=$version" 2>/dev/null | grep -q '^Package:'; then
+        entry=/etc/apt/sources.list.d/matrix-$source_package-source.sources
+        python3 - "$source_package" "$version" "$(apt-cache policy qt6-base-dev)" >"$work.entry" <<'EOF'
+import glob, re, sys
+
+package, version, policy = sys.argv[1:]
+# The archive lines under the installed version: "500 http://host/path suite/component arch Packages".
+origins, in_version = [], False
+for line in policy.splitlines():
+    if re.match(r"\s*(\*\*\* )?\S+ \d+$", line):
+        in_version = line.split()[-2] == version
+    elif in_version:
+        m = re.match(r"\s+\d+ (\S+) (\S+)/(\S+) \S+ Packages$", line)
+        if m:
+            origins.append(m.groups())
+if not origins:
+    sys.exit(f"no archive in the configured sources offers {package} {version}")
+
+def configured():
+    """Each configured deb entry as (uris, suites, components, signed-by)."""
+    for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+        for stanza in re.split(r"\n\s*\n", open(path).read()):
+            fields, key = {}, None
+            for line in stanza.splitlines():
+                if line.startswith("#"):
+                    continue
+                if line[:1].isspace() and key:
+                    fields[key] += "\n" + line.strip()
+                elif ":" in line:
+                    key, value = line.split(":", 1)
+                    key = key.strip().lower()
+                    fields[key] = value.strip()
+            if "deb" in fields.get("types", "").split() and fields.get("enabled", "yes") != "no":
+                yield (fields.get("uris", "").split(), fields.get("suites", "").split(),
+                       fields.get("components", "").split(), fields.get("signed-by"))
+    for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+        try:
+            lines = open(path).read().splitlines()
+        except FileNotFoundError:
+            continue
+        for line in lines:
+            m = re.match(r"\s*deb\s+(?:\[([^]]*)\]\s+)?(\S+)\s+(\S+)\s*(.*)", line.split("#")[0])
+            if m:
+                options = dict(o.split("=", 1) for o in (m[1] or "").split() if "=" in o)
+                yield [m[2]], [m[3]], m[4].split(), options.get("signed-by")
+
+for uri, suite, component in origins:
+    for uris, suites, components, signed_by in configured():
+        if uri.rstrip("/") in (u.rstrip("/") for u in uris) and suite in suites:
+            print("Types: deb-src")
+            print("URIs:", uri)
+            print("Suites:", suite)
+            print("Components:", component)
+            if signed_by:
+                print("Signed-By:", signed_by.replace("\n", "\n "))
+            sys.exit(0)
+sys.exit(f"no configured deb entry matches {origins[0][0]} {origins[0][1]}")
+EOF
+        echo "Adding the source entry $entry:" >&2
+        cat "$work.entry" >&2
+        "${as_root[@]}" install -m 644 "$work.entry" "$entry"
+        rm "$work.entry"
+        "${as_root[@]}" apt-get update -q >&2
+    fi
+    rm -rf "$source_dir"
+    mkdir -p "$source_dir"
+    (cd "$source_dir" && apt-get source -q "$source_package=$version" >&2)
+    touch "$source_dir/.unpacked"
+fi
+qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*")
+dsc=$(find "$source_dir" -maxdepth 1 -name '*.dsc')
+
+build=$work/build-$arch
+log=$work/build-$arch.log
+echo "Building Qt $version for Windows $arch into $prefix (log: $log)" >&2
+rm -rf "$build" "$prefix"
+start=$SECONDS
+if ! {
+    cmake -S "$qt_source" -B "$build" "${options[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" &&
+        cmake --build "$build" --parallel "$(nproc)" &&
+        cmake --install "$build"
+} >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "The Qt build failed; its log: $log" >&2
+    exit 1
+fi
+
+# The licences Qt is under, and which source, built how, it is: what a program shipping these
+# DLLs gives its users with them.
+mkdir -p "$prefix/licenses"
+cp "$qt_source"/LICENSES/LGPL-3.0-only.txt "$qt_source"/LICENSES/GPL-2.0-only.txt \
+    "$qt_source"/LICENSES/GPL-3.0-only.txt "$prefix/licenses/"
+cp "$qt_source/debian/copyright" "$prefix/licenses/debian-copyright.txt"
+{
+    echo "Qt $version for Windows ($arch), built with mingw-w64 from Debian's source package"
+    echo "$source_package $version, whose files are:"
+    echo
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$dsc" | sed '1d;/^[^ ]/d'
+    echo
+    echo "Get it with \"apt-get source $source_package=$version\" on Debian, or from"
+    echo "https://snapshot.debian.org/package/$source_package/$version/."
+    echo "It was configured with these CMake options, and built and installed unchanged:"
+    echo
+    printf '    %s\n' "${options[@]//$root\//}"
+    echo
+    echo "The toolchain files named there:"
+    echo
+    sed 's/^/    /' "$toolchain" cmake/toolchains/mingw.cmake
+} >"$prefix/licenses/SOURCE.txt"
+rm -rf "$build"
+touch "$complete"
+echo "Qt $version for Windows $arch built in $((SECONDS - start)) s: $prefix" >&2
+echo "$prefix"

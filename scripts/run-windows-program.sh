@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs a Windows build of the program under Wine in its real window (Qt's windows platform), on a
+# virtual X display of its own, and drives it as a user would, with xdotool: the window must come
+# up with its title; «Random», then a column sum beyond 32 bits typed into the grid, then
+# «Задача 2» must bring up the failure report, captioned with the application's title, and leave
+# the program running; «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and
+# WINEPATH. Exits non-zero at the first check that fails.
+#   scripts/run-windows-program.sh PROGRAM.exe
+set -euo pipefail
+if [ "${1:-}" != --on-display ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$@"
+fi
+program=$2
+title='ЛР №6. Применение DLL.'
+report_title=Matrix
+ui=$(dirname "$0")/../app/Unit1.ui
+
+fail() {
+    echo "FAIL $*"
+    exit 1
+}
+
+# The centre of a control, in the window's own coordinates, from the window description.
+centre() {
+    python3 - "$ui" "$1" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ET
+
+widget = ET.parse(sys.argv[1]).find(f".//widget[@name='{sys.argv[2]}']")
+rect = {e.tag: int(e.text) for e in widget.find("property[@name='geometry']/rect")}
+print(rect["x"] + rect["width"] // 2, rect["y"] + rect["height"] // 2)
+PYTHON
+}
+
+# The centre of grid cell (column, row): the grid's frame is 2 pixels, a cell 65 x 25 with its
+# line.
+cell() {
+    read -r x y < <(centre StringGrid1)
+    python3 - "$ui" "$1" "$2" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ET
+
+widget = ET.parse(sys.argv[1]).find(".//widget[@name='StringGrid1']")
+rect = {e.tag: int(e.text) for e in widget.find("property[@name='geometry']/rect")}
+column, row = int(sys.argv[2]), int(sys.argv[3])
+print(rect["x"] + 2 + 65 * column + 32, rect["y"] + 2 + 25 * row + 12)
+PYTHON
+}
+
+# The id of the window with exactly this name, once it shows (within 60 seconds).
+window_named() {
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+click() {
+    xdotool mousemove --window "$main" "$1" "$2" click 1
+    sleep 0.3
+}
+
+wine "$program" &
+pid=$!
+main=$(window_named "${title//./\\.}") || fail "no window titled «$title»"
+[ "$(xdotool getwindowname "$main")" = "$title" ] || fail "the window's title"
+echo "ok   the window is up, titled «$title»"
+
+click $(centre Button1)
+click $(cell 1 1)
+xdotool type --delay 20 2147483647
+xdotool key Return
+click $(cell 1 2)
+xdotool type 1
+xdotool key Return
+click $(centre Button4)
+report=$(window_named "$report_title") || fail "«Задача 2» with a sum beyond 32 bits reported nothing"
+echo "ok   «Задача 2» with a column sum beyond 32 bits brings up the report «$report_title»"
+# The report's default button answers Return.
+xdotool key Return
+gone "$report_title" || fail "the report does not close"
+kill -0 "$pid" 2>/dev/null && window_named "${title//./\\.}" >/dev/null ||
+    fail "the program did not go on after the report"
+echo "ok   the program goes on after the report"
+
+click $(centre Button3)
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "«Выход» ended the program with exit code $status"
+echo "ok   «Выход» ends the program with exit code 0"
+# Wine's own processes leave with it, before the display goes.
+wineserver --wait
