@@ -16,8 +16,7 @@ triplet=$arch-w64-mingw32
 
 scripts/install-deps.sh cmake ninja-build dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
     "g++-mingw-w64-${arch//_/-}" >&2
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+as_root=(scripts/as-root.sh)
 
 # The host's tools (moc, rcc, uic) build the target's Qt, so both must be of one version.
 source_package=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)

@@ -93,10 +93,13 @@ TEST(ProgramIdentity, TellsVersionDesktopFileAndIcon) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), ProgramDesktopFileName());
     EXPECT_TRUE(QFileInfo::exists(
         QStringLiteral(MATRIX_DESKTOP_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
-    // The icon draws, which takes Qt's SVG support.
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
+#if !defined(_WIN32)
+    // The icon draws, which takes Qt's SVG support. Windows shows the executable's own icon
+    // resource instead, and its Qt has no SVG support.
     EXPECT_FALSE(icon.pixmap(48).isNull());
+#endif
 }
 
 } // namespace
