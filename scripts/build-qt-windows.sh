@@ -28,8 +28,8 @@ version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 # on (dynamically loaded on Windows) because the windows platform does not build without it.
 toolchain=cmake/toolchains/mingw-$arch.cmake
 options=(
-    -G Ninja
-    --toolchain "$root/$toolchain"
+    -GNinja
+    -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain"
     -DCMAKE_BUILD_TYPE=Release
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -172,7 +172,8 @@ cp "$qt_source/debian/copyright" "$prefix/licenses/debian-copyright.txt"
     echo
     echo "Get it with \"apt-get source $source_package=$version\" on Debian, or from"
     echo "https://snapshot.debian.org/package/$source_package/$version/."
-    echo "It was configured with these CMake options, and built and installed unchanged:"
+    echo "Unpacked by dpkg-source (so with Debian's patches), it was configured with these CMake"
+    echo "options, then built and installed unchanged:"
     echo
     printf '    %s\n' "${options[@]//$root\//}"
     echo
