@@ -26,12 +26,35 @@ QString guardedProgram;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
+bool displayNamed() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt's own word on a platform plugin it could not find, if that is what failed.
+QString missingPlatformPlugin() {
+    for (const HeldMessage& message : held)
+        if (message.text.startsWith(QLatin1String("Could not find the Qt platform plugin")))
+            return message.text;
+    return QString();
+}
+
+// A display that is named and open fails the start only through a platform plugin that is
+// missing, and then the line says so rather than blaming the display.
+QString failureLine() {
+    const QString plugin = displayNamed() ? missingPlatformPlugin() : QString();
+    if (!plugin.isEmpty())
+        return QStringLiteral("%1: не удалось запустить платформу Qt, окно не может быть показано "
+                              "(%2)\n")
+            .arg(guardedProgram, plugin);
+    return QStringLiteral("%1: не удалось подключиться к дисплею, окно не может быть показано "
+                          "(задайте DISPLAY или WAYLAND_DISPLAY)\n")
+        .arg(guardedProgram);
+}
+
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("%1: не удалось подключиться к дисплею, окно не может "
-                                            "быть показано (задайте DISPLAY или WAYLAND_DISPLAY)\n")
-                                 .arg(guardedProgram);
-        std::fputs(line.toUtf8().constData(), stderr);
+        std::fputs(failureLine().toUtf8().constData(), stderr);
         std::fflush(stderr);
         // Halfway through constructing the application nothing is left to clean up, and Qt's
         // own exit handlers could not run safely.

@@ -1,9 +1,10 @@
 #pragma once
 
-// Stands around the construction of the application object. Where Qt cannot open a display it
-// would abort the program with a core dump; instead the program says so in one line on standard
-// error and ends with noDisplayExit. Qt's other messages meanwhile are held back, so that they do
-// not bury that line, and passed on once the display is open.
+// Stands around the construction of the application object. Where Qt cannot open a display, or
+// finds no plugin for the platform named, it would abort the program with a core dump; instead
+// the program says which in one line on standard error and ends with noDisplayExit. Qt's other
+// messages meanwhile are held back, so that they do not bury that line, and passed on once the
+// display is open.
 class DisplayGuard {
 public:
     // programPath: main's argv[0], whose file name starts the line.

@@ -40,14 +40,26 @@ expect 0 out "matrix $version" --version
 expect 2 err "matrix: неизвестный параметр «--bogus»" --bogus
 expect 2 err "matrix: лишний аргумент «matrix.txt»: программа не читает файлов и других аргументов не принимает" matrix.txt
 
+# no_window WHAT LINE ASSIGNMENT...: started with no display variables but those assigned, the
+# program ends with status 1 and one line on standard error that begins with LINE.
+no_window() {
+    local what=$1 line=$2
+    shift 2
+    run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program"
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+    [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q "^matrix: $line" <<<"$err" ||
+        fail "$what: said '$err', not one line beginning '$line'"
+    [ -z "$out" ] || fail "$what: wrote to standard output: $out"
+}
+
 # No display: neither variable names one, on the platform Qt chooses by default and on either
 # display platform named.
 for platform in "" xcb wayland; do
-    run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} "$program"
-    what="matrix without a display${platform:+ (QT_QPA_PLATFORM=$platform)}"
-    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
-    [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q '^matrix: не удалось подключиться к дисплею' <<<"$err" ||
-        fail "$what: said '$err', not one line on the display"
-    [ -z "$out" ] || fail "$what: wrote to standard output: $out"
+    no_window "matrix without a display${platform:+ (QT_QPA_PLATFORM=$platform)}" \
+        "не удалось подключиться к дисплею" ${platform:+QT_QPA_PLATFORM=$platform}
 done
+# A display named but not there is still the display's fault; a platform without its plugin is not.
+no_window "matrix on a display that is not there" "не удалось подключиться к дисплею" DISPLAY=:7731
+no_window "matrix on a platform without its plugin" "не удалось запустить платформу Qt" \
+    DISPLAY=:7731 QT_QPA_PLATFORM=no-such-platform
 [ "$failures" -eq 0 ] && echo "the command line and the start without a display answer as they should"
