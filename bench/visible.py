@@ -39,8 +39,9 @@ from xvfb import start_xvfb
 # second after which a focused edit's cursor blinks.
 QUIET_S = 0.12
 
-# The longest an action's first image may take.
+# The longest an action's first image may take, and its frame.
 FIRST_IMAGE_S = 5
+LONGEST_FRAME_S = 10
 
 ACTIONS = ["PageDown", "Rows 255-25 by key", "Random", "Task 1", "Task 2", "Paste 255 x 255"]
 
@@ -69,6 +70,8 @@ class Window:
         window = self.x.create_resource_object("window", self.points["window"][0])
         window.damage_create(damage.DamageReportRawRectangles)
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        # A key held through a slow frame would repeat, and its repeats never let the frame end.
+        self.x.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
         self.x.sync()
         self.quiet()
 
@@ -81,12 +84,14 @@ class Window:
         """Waits until no new image has come for QUIET_S, the first for first_within seconds;
         returns the last one's arrival (ns), None if none came."""
         last = None
-        while True:
+        give_up = time.monotonic() + first_within + LONGEST_FRAME_S
+        while time.monotonic() < give_up:
             while self.x.pending_events():
                 if self.x.next_event().type == self.damage_event:
                     last = time.monotonic_ns()
             if not select.select([self.x], [], [], QUIET_S if last else first_within)[0]:
                 return last
+        sys.exit("the window never stopped drawing")
 
     def send(self, kind, detail=0, **where):
         xtest.fake_input(self.x, kind, detail, **where)
@@ -122,10 +127,10 @@ class Window:
         self.quiet()
 
     def timed_key(self, key, held=None):
+        """From the press; the release goes with it, which draws nothing."""
         if held:
             self.press_key(held)
-        figure = self.timed(lambda: self.press_key(key))
-        self.release_key(key)
+        figure = self.timed(lambda: (self.press_key(key), self.release_key(key)))
         if held:
             self.release_key(held)
         return figure
