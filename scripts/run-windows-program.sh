@@ -2,8 +2,8 @@
 # Runs a Windows build of the program under Wine in its real window (Qt's windows platform), on a
 # virtual X display of its own, and drives it as a user would, with xdotool: the window must come
 # up with its title; «Random», then a column sum beyond 32 bits typed into the grid, then
-# «Задача 2» must bring up the failure report, captioned with the application's title, and leave
-# the program running; «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and
+# «Задача 2» must bring up the failure report «Некорректные данные!» (read through the clipboard,
+# which Wine hands to X), captioned with the application's title, and leave the program running; «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and
 # WINEPATH. Exits non-zero at the first check that fails.
 #   scripts/run-windows-program.sh PROGRAM.exe
 set -euo pipefail
@@ -12,7 +12,11 @@ if [ "${1:-}" != --on-display ]; then
 fi
 program=$2
 title='ЛР №6. Применение DLL.'
-report_title=Matrix
+# The application's title: the executable's name up to its first full stop, all but its first
+# character in lower case.
+report_title=$(basename "$program")
+report_title=${report_title%%.*}
+report_title=${report_title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${report_title:1}")
 ui=$(dirname "$0")/../app/Unit1.ui
 
 fail() {
@@ -85,7 +89,15 @@ xdotool type 1
 xdotool key Return
 click $(centre Button4)
 report=$(window_named "$report_title") || fail "«Задача 2» with a sum beyond 32 bits reported nothing"
-echo "ok   «Задача 2» with a column sum beyond 32 bits brings up the report «$report_title»"
+# xdotool's search ignores case; the caption must be exact.
+[ "$(xdotool getwindowname "$report")" = "$report_title" ] ||
+    fail "the report is captioned «$(xdotool getwindowname "$report")», not «$report_title»"
+# Qt's message box copies its caption and text with Ctrl+C.
+xdotool key ctrl+c
+sleep 0.5
+grep -qx "Некорректные данные!" < <(xclip -selection clipboard -o | tr -d '\r') ||
+    fail "the report does not say «Некорректные данные!»: $(xclip -selection clipboard -o)"
+echo "ok   «Задача 2» with a column sum beyond 32 bits reports «Некорректные данные!» in «$report_title»"
 # The report's default button answers Return.
 xdotool key Return
 gone "$report_title" || fail "the report does not close"
