@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(ShowMessage, CaptionTextIconAndOneOkButton) {
@@ -31,21 +33,32 @@ TEST(ShowMessage, CaptionTextIconAndOneOkButton) {
 }
 
 // However the box is closed, ShowMessage returns.
-class ShowMessageCloses : public ::testing::TestWithParam<ModalWatcher::Closer> {};
+struct ClosingWay {
+    const char* name;
+    ModalWatcher::Closer close;
+};
+
+void PrintTo(const ClosingWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class ShowMessageCloses : public ::testing::TestWithParam<ClosingWay> {};
 
 TEST_P(ShowMessageCloses, AndReturns) {
     ModalWatcher watcher;
-    watcher.closeWith(GetParam());
+    watcher.closeWith(GetParam().close);
     ShowMessage(QStringLiteral("x"));
     EXPECT_EQ(watcher.shown().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ShowMessageCloses,
-    ::testing::Values([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
-                      [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Enter); },
-                      [](QMessageBox& box) { box.close(); },
-                      [](QMessageBox& box) { box.buttons().front()->click(); }));
+    ::testing::Values(
+        ClosingWay{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        ClosingWay{"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Enter); }},
+        ClosingWay{"Closed", [](QMessageBox& box) { box.close(); }},
+        ClosingWay{"OkClicked", [](QMessageBox& box) { box.buttons().front()->click(); }}),
+    [](const ::testing::TestParamInfo<ClosingWay>& info) { return info.param.name; });
 
 TEST(ShowMessage, BlocksInputToOtherWindowsWhileOpen) {
     QWidget window;
