@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct KeyCase {
+    const char* name;
     Qt::Key key;
     int clicks;
 };
+
+void PrintTo(const KeyCase& keyCase, std::ostream* out) {
+    *out << keyCase.name;
+}
 
 class ButtonKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -28,9 +35,11 @@ TEST_P(ButtonKeys, PressWhileFocused) {
     EXPECT_EQ(clicks, GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
-                         ::testing::Values(KeyCase{Qt::Key_Return, 1}, KeyCase{Qt::Key_Enter, 1},
-                                           KeyCase{Qt::Key_Space, 1}, KeyCase{Qt::Key_Escape, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ButtonKeys,
+    ::testing::Values(KeyCase{"Return", Qt::Key_Return, 1}, KeyCase{"Enter", Qt::Key_Enter, 1},
+                      KeyCase{"Space", Qt::Key_Space, 1}, KeyCase{"Escape", Qt::Key_Escape, 0}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST(Button, MouseClickRaisesOnClick) {
     TButton button;
