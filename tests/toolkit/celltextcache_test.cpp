@@ -27,13 +27,13 @@ TEST_P(ShownPart, IsAPrefixThatNeverEndsInsideASurrogatePair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShownPart,
-    ::testing::Values(
-        ShownCase{{"PairAcrossTheCut"}, QString(255, u'a') + pair + u'b', 0, 255},
-        ShownCase{{"PairJustBeforeTheCut"}, QString(254, u'a') + pair + u'b', 0, 256},
-        ShownCase{{"PairJustAfterTheCut"}, QString(256, u'a') + pair, 0, 256},
-        ShownCase{{"PairEndingAWholeText"}, QString(254, u'a') + pair, 0, 256},
-        ShownCase{{"PairAcrossAWideCellsCut"}, QString(399, u'a') + pair + u'b', 200, 399},
-        ShownCase{{"OnlyPairs"}, pair.repeated(200), 10, 256}),
+    ::testing::Values(ShownCase{{"PairAcrossTheCut"}, QString(255, u'a') + pair + u'b', 0, 255},
+                      ShownCase{{"PairJustBeforeTheCut"}, QString(254, u'a') + pair + u'b', 0, 256},
+                      ShownCase{{"PairJustAfterTheCut"}, QString(256, u'a') + pair, 0, 256},
+                      ShownCase{{"PairEndingAWholeText"}, QString(254, u'a') + pair, 0, 256},
+                      ShownCase{
+                          {"PairAcrossAWideCellsCut"}, QString(399, u'a') + pair + u'b', 200, 399},
+                      ShownCase{{"OnlyPairs"}, pair.repeated(200), 10, 256}),
     caseName);
 
 } // namespace
