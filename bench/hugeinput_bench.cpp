@@ -57,11 +57,11 @@ void pasteIntoCountEdit(benchmark::State& state, const QString& text) {
     edit.setText(QString::number(largestCount));
 }
 
-// A zero typed before the count of columns that the text spells, which leaves it 255; Delete
-// then takes it away again.
-void typeInCountEdit(benchmark::State& state, const QString& text) {
+// A zero typed before the count that the text spells in the named edit (Edit1 the rows, Edit2
+// the columns), which leaves it 255; Delete then takes it away again.
+void typeInCountEdit(benchmark::State& state, const char* name, const QString& text) {
     showLargestMatrix();
-    TEdit& edit = control<TEdit>("Edit2");
+    TEdit& edit = control<TEdit>(name);
     edit.setText(text);
     edit.setFocus();
     settle();
@@ -158,10 +158,12 @@ void pasteThousandByThousandAllLanding(benchmark::State& state) {
 }
 
 // The largest matrix with the text in cell (1, 1), the current cell, and the focus on the grid.
+// The cell holds a copy of its own, as a text typed or pasted into it does, not one shared with
+// the benchmark's.
 TStringGrid& gridWithCurrentCell(const QString& text) {
     showLargestMatrix();
     TStringGrid& grid = matrixGrid();
-    grid.setCells(1, 1, text);
+    grid.setCells(1, 1, QString(text.constData(), text.size()));
     grid.setCurrentIndex(grid.model()->index(0, 0));
     // A failure report a task showed before may have left the window inactive.
     Form1->activateWindow();
@@ -174,6 +176,14 @@ QWidget& cellEditor(const TStringGrid& grid) {
     return *grid.indexWidget(grid.currentIndex());
 }
 
+// Esc in the open editor, and the closed editor deleted as the event loop deletes it once the
+// key's handling returns: a closed editor kept alive would still share the cell's text.
+void closeCellEditor(QWidget& editor) {
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // F2 on the cell, until the editor has shown its first frame; Esc then puts the text back for
 // the next.
 void openCellEditor(benchmark::State& state, const QString& text) {
@@ -183,8 +193,7 @@ void openCellEditor(benchmark::State& state, const QString& text) {
             QTest::keyClick(&grid, Qt::Key_F2);
             settle();
         });
-        QTest::keyClick(&cellEditor(grid), Qt::Key_Escape);
-        settle();
+        closeCellEditor(cellEditor(grid));
     }
 }
 
@@ -201,8 +210,7 @@ void pasteInCellEditor(benchmark::State& state, const QString& text) {
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
             settle();
         });
-        QTest::keyClick(editor, Qt::Key_Escape);
-        settle();
+        closeCellEditor(*editor);
     }
     QGuiApplication::clipboard()->clear();
 }
@@ -229,8 +237,24 @@ void typeInCellEditor(benchmark::State& state, const QString& text, bool pasted 
         QTest::keyClick(editor, Qt::Key_Backspace);
         settle();
     }
-    QTest::keyClick(editor, Qt::Key_Escape);
-    settle();
+    closeCellEditor(*editor);
+}
+
+// The first digit typed at the end of the cell's text in an editor just opened on it, until its
+// frame is shown; Esc then puts the cell's text back for the next.
+void typeFirstKeyInCellEditor(benchmark::State& state, const QString& text) {
+    TStringGrid& grid = gridWithCurrentCell(text);
+    for (auto _ : state) {
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = &cellEditor(grid);
+        QTest::keyClick(editor, Qt::Key_End);
+        settle();
+        timeStep(state, [editor] {
+            QTest::keyClick(editor, Qt::Key_5);
+            settle();
+        });
+        closeCellEditor(*editor);
+    }
 }
 
 // Closes the failure report as soon as a handler opens it, so a run that reports ends there.
@@ -275,6 +299,10 @@ void runTask(benchmark::State& state, const char* buttonName, const QString& tex
      [](benchmark::State& s) { typeInCellEditor(s, u"-50"_qs); }},
     {"Type in the cell editor/50 MB",
      [](benchmark::State& s) { typeInCellEditor(s, fiftyMegabytesOfDigits()); }},
+    {"Type in the cell editor/first key after opening on 3 characters",
+     [](benchmark::State& s) { typeFirstKeyInCellEditor(s, u"-50"_qs); }},
+    {"Type in the cell editor/first key after opening on 50 MB",
+     [](benchmark::State& s) { typeFirstKeyInCellEditor(s, fiftyMegabytesOfDigits()); }},
     {"Type in the cell editor/after a paste of 3 characters",
      [](benchmark::State& s) { typeInCellEditor(s, u"-50"_qs, true); }},
     {"Type in the cell editor/after a paste of 50 MB",
@@ -287,10 +315,14 @@ void runTask(benchmark::State& state, const char* buttonName, const QString& tex
      [](benchmark::State& s) { pasteIntoCountEdit(s, largestCountSpelled(3)); }},
     {"Paste in a count edit/50 MB",
      [](benchmark::State& s) { pasteIntoCountEdit(s, largestCountSpelled(50'000'000)); }},
-    {"Type in a count edit/3 characters",
-     [](benchmark::State& s) { typeInCountEdit(s, largestCountSpelled(3)); }},
-    {"Type in a count edit/50 MB",
-     [](benchmark::State& s) { typeInCountEdit(s, largestCountSpelled(50'000'000)); }},
+    {"Type in a count edit/columns, 3 characters",
+     [](benchmark::State& s) { typeInCountEdit(s, "Edit2", largestCountSpelled(3)); }},
+    {"Type in a count edit/columns, 50 MB",
+     [](benchmark::State& s) { typeInCountEdit(s, "Edit2", largestCountSpelled(50'000'000)); }},
+    {"Type in a count edit/rows, 3 characters",
+     [](benchmark::State& s) { typeInCountEdit(s, "Edit1", largestCountSpelled(3)); }},
+    {"Type in a count edit/rows, 50 MB",
+     [](benchmark::State& s) { typeInCountEdit(s, "Edit1", largestCountSpelled(50'000'000)); }},
     {"Task 1/3 characters", [](benchmark::State& s) { runTask(s, "Button2", u"-50"_qs); }},
     {"Task 1/1 MB integer", [](benchmark::State& s) { runTask(s, "Button2", megabyteInteger()); }},
     {"Task 1/1 MB refused", [](benchmark::State& s) { runTask(s, "Button2", megabyteOfDigits()); }},

@@ -4,7 +4,8 @@
     bench/table.py [BUILD_DIR]
 
 Reads BUILD_DIR/bench.json (matrix_bench on Qt's offscreen platform, medians of interleaved
-repetitions), BUILD_DIR/visible.json (visible.py, frames timed at the X server) and
+repetitions), BUILD_DIR/keys.json (hugeinput_bench's keys typed beside 50 MB, the same way),
+BUILD_DIR/visible.json (visible.py, frames timed at the X server) and
 BUILD_DIR/startup.json (startup.py) and prints, for each target, the figure beside its
 baseline, their ratio and whether the target is met, as a Markdown table whose first column
 says which kind of figure it is; then the frames at the X server of the program beside the
@@ -15,6 +16,7 @@ Baselines:
   place; a count change by key and Task 1: their bare work plus painting the visible cells, the
   least a frame that shows changed cells can cost; Task 2: its bare work; Random: the naive
   per-item peer;
+- a key typed beside 50 MB: the same key beside 3 characters;
 - at the X server: the program's PageDown frame, and for Random the peer too;
 - start-up: comparable_window.
 """
@@ -85,7 +87,38 @@ def visible_rows(visible):
     )
 
 
-def rows(figure, visible, startup):
+# One key typed in an edit holding 50 MB: the measure, then the benchmark of each way the edit
+# came to hold it, with the 3-character baseline of each.
+KEYS_BESIDE_50_MB = {
+    "One key typed in the cell editor holding 50 MB (opened on it / first key / after pasting it)": [
+        "Type in the cell editor/50 MB",
+        "Type in the cell editor/first key after opening on 50 MB",
+        "Type in the cell editor/after a paste of 50 MB",
+    ],
+    "One key typed into «Количество строк:» holding 50 MB": ["Type in a count edit/rows, 50 MB"],
+    "One key typed into «Количество столбцов:» holding 50 MB": [
+        "Type in a count edit/columns, 50 MB"
+    ],
+}
+MOST_FOR_A_KEY_MS = 16
+
+
+def key_rows(keys):
+    for measure, names in KEYS_BESIDE_50_MB.items():
+        figures = [keys[name] for name in names]
+        baselines = [keys[name.replace("50 MB", "3 characters")] for name in names]
+        yield (
+            "offscreen",
+            measure,
+            f"<= {MOST_FOR_A_KEY_MS} ms",
+            " / ".join(ms(figure) for figure in figures),
+            "3 characters " + " / ".join(ms(baseline) for baseline in baselines),
+            f"{max(figures) / max(baselines):.0f} x",
+            max(figures) <= MOST_FOR_A_KEY_MS,
+        )
+
+
+def rows(figure, keys, visible, startup):
     """(measure, target, figure, baseline, ratio, met) for each target."""
     paint = figure["Paint cells/action"]
     yield (
@@ -121,6 +154,8 @@ def rows(figure, visible, startup):
         f"{peer / random:.1f} x faster",
         peer >= 10 * random,
     )
+    if keys:
+        yield from key_rows(keys)
     if visible:
         yield from visible_rows(visible)
     if startup:
@@ -165,7 +200,8 @@ def main():
     startup, visible = read(build / "startup.json"), read(build / "visible.json")
     print("| kind | measure | target | figure | baseline | ratio | result |")
     print("|---|---|---|---:|---:|---:|---|")
-    table = rows(medians(build / "bench.json"), visible, startup)
+    keys = medians(build / "keys.json") if (build / "keys.json").exists() else None
+    table = rows(medians(build / "bench.json"), keys, visible, startup)
     while True:
         try:
             kind, measure, target, value, baseline, ratio, met = next(table)

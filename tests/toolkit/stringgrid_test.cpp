@@ -1,10 +1,13 @@
 #include "namedcase.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/stringgrid.h"
+#include "toolkit/windowedlineedit.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -681,6 +684,86 @@ TEST_F(StringGridTest, EscRestoresTheTextBeforeTheEdit) {
     EXPECT_EQ(grid.Cells(1, 1), u"old");
     EXPECT_EQ(modelIndex(0, 0).data().toString(), u"old");
 }
+
+// A text far longer than the editor's window, held by the cell alone, with room to grow in
+// place: keys typed beside it and Esc write only the window, the rest staying where it lies,
+// where a copy of the whole text would cost a frame each on millions of characters.
+TEST_F(StringGridTest, KeysAndEscBesideALongTextLeaveItWhereItLies) {
+    constexpr qsizetype length = 100'000;
+    QString text;
+    text.reserve(length + 16);
+    text.fill(u'7', length);
+    grid.setCells(1, 1, std::move(text));
+    const QChar* const buffer = grid.Cells(1, 1).constData();
+
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(editing());
+    QTest::keyClick(editor(), Qt::Key_End);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace}) {
+        QTest::keyClick(editor(), key);
+        EXPECT_EQ(grid.Cells(1, 1).constData(), buffer) << "copied at key " << key;
+    }
+    EXPECT_TRUE(grid.Cells(1, 1) == QString(length, u'7') + u'1');
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(editing());
+    EXPECT_TRUE(grid.Cells(1, 1) == QString(length, u'7'));
+    EXPECT_EQ(grid.Cells(1, 1).constData(), buffer);
+}
+
+// Esc puts the text back after edits that replace the part of it kept aside, or the window.
+struct PutBackCase : NamedCase {
+    std::function<void(QLineEdit&)> edit;
+};
+
+class StringGridPutBackTest : public StringGridTest,
+                              public ::testing::WithParamInterface<PutBackCase> {};
+
+TEST_P(StringGridPutBackTest, EscPutsTheLongTextBack) {
+    const QString text = QString(5000, u'a') + QString(600, u'b');
+    grid.setCells(1, 1, text);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(editing());
+    GetParam().edit(*editor());
+    ASSERT_TRUE(editing());
+    ASSERT_FALSE(grid.Cells(1, 1) == text) << "the edit changed nothing";
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(editing());
+    EXPECT_TRUE(grid.Cells(1, 1) == text)
+        << "a text of " << grid.Cells(1, 1).size() << " characters, not " << text.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, StringGridPutBackTest,
+    ::testing::Values(PutBackCase{{"TypedOverTheTextTheEditorOpensSelected"},
+                                  [](QLineEdit& editor) { QTest::keyClick(&editor, Qt::Key_5); }},
+                      PutBackCase{{"TypedUntilTheWindowMoves"},
+                                  [](QLineEdit& editor) {
+                                      QTest::keyClick(&editor, Qt::Key_End);
+                                      QTest::keyClicks(
+                                          &editor, QString(WindowedLineEdit::longestWindow, u'c'));
+                                  }},
+                      PutBackCase{{"HomeAndTypedAtTheWindowsStart"},
+                                  [](QLineEdit& editor) {
+                                      QTest::keyClick(&editor, Qt::Key_Home);
+                                      QTest::keyClick(&editor, Qt::Key_Delete);
+                                      QTest::keyClick(&editor, Qt::Key_X);
+                                  }},
+                      PutBackCase{{"PasteLongerThanTheWindow"},
+                                  [](QLineEdit& editor) {
+                                      QTest::keyClick(&editor, Qt::Key_End);
+                                      QGuiApplication::clipboard()->setText(QString(3000, u'p'));
+                                      QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+                                      QGuiApplication::clipboard()->clear();
+                                  }},
+                      PutBackCase{{"WrittenFromCodeWhileOpen"},
+                                  [](QLineEdit& editor) {
+                                      auto& grid = *qobject_cast<TStringGrid*>(
+                                          editor.parentWidget()->parentWidget());
+                                      grid.setCells(1, 1, QString(7000, u'z'));
+                                  }}),
+    caseName);
 
 struct TabCase : NamedCase {
     Qt::Key key;

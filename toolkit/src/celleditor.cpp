@@ -1,8 +1,7 @@
 #include "toolkit/celleditor.h"
 
-#include <utility>
-
-CellEditor::CellEditor(QWidget* parent, QString textBeforeEdit)
-    : WindowedLineEdit(parent), textBeforeEdit(std::move(textBeforeEdit)) {
+CellEditor::CellEditor(QWidget* parent, const QString& textBeforeEdit) : WindowedLineEdit(parent) {
     setFrame(false);
+    setWholeText(textBeforeEdit);
+    rememberWholeText();
 }

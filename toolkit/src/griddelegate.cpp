@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 const QStyle& styleOf(const QStyleOptionViewItem& option) {
@@ -89,21 +91,30 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
-    const auto* cellEditor = static_cast<CellEditor*>(editor);
-    // Each key writes the cell: letting go of the text it shares with the editor first, a key
-    // typed beside millions of characters copies none of them.
+    auto* cellEditor = static_cast<CellEditor*>(editor);
+    const bool putBack = std::exchange(puttingBack_, nullptr) == cellEditor;
+    const auto text = [cellEditor, putBack] {
+        if (putBack)
+            cellEditor->returnToRemembered();
+        return cellEditor->wholeText();
+    };
+    // Each key writes the cell, Esc too: letting go of the text it shares with the editor first,
+    // a key typed beside millions of characters copies none of them.
     if (auto* cells = qobject_cast<GridModel*>(model))
-        cells->setDataMade(index, [cellEditor] { return cellEditor->wholeText(); });
+        cells->setDataMade(index, text);
     else
-        model->setData(index, cellEditor->wholeText(), Qt::EditRole);
+        model->setData(index, text(), Qt::EditRole);
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = dynamic_cast<CellEditor*>(object);
     if (editor && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        editor->setWholeText(editor->textBeforeEdit);
+        // setModelData puts the text back once the cell has let go of the one it holds.
+        puttingBack_ = editor;
         emit commitData(editor);
+        if (std::exchange(puttingBack_, nullptr) == editor)
+            editor->returnToRemembered(); // no view took the commit
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -55,6 +55,7 @@ QString WindowedLineEdit::wholeText() const {
         whole_.truncate(keptLength_);
         whole_.append(window);
     } else {
+        holdRemembered();
         whole_ = joined(window);
     }
     return whole_;
@@ -99,6 +100,35 @@ void WindowedLineEdit::insertWhole(const QString& text) {
     beforeRewindow_ = before;
     undone_.reset();
     showEdited(std::move(whole), from + text.size());
+}
+
+void WindowedLineEdit::rememberWholeText() {
+    remembered_ = Remembered{keptLength_, text(), QString()};
+}
+
+void WindowedLineEdit::returnToRemembered() {
+    if (!remembered_)
+        return;
+    Remembered remembered = *std::exchange(remembered_, std::nullopt);
+    QString& base = remembered.base.isNull() ? whole_ : remembered.base;
+    QString text;
+    if (remembered.keptLength == 0) {
+        text = remembered.window;
+    } else if (base.isDetached()) {
+        // Only the window is written anew, past the part kept aside.
+        base.truncate(remembered.keptLength);
+        base.append(remembered.window);
+        text = base;
+    } else {
+        text.reserve(remembered.keptLength + remembered.window.size());
+        text.append(QStringView(base).first(remembered.keptLength)).append(remembered.window);
+    }
+    setWholeText(text);
+}
+
+void WindowedLineEdit::holdRemembered() const {
+    if (remembered_ && remembered_->base.isNull() && remembered_->keptLength > 0)
+        remembered_->base = whole_;
 }
 
 void WindowedLineEdit::showEdited(QString whole, qsizetype cursor) {
@@ -285,11 +315,13 @@ void WindowedLineEdit::followEdit() {
     if (keptAsideSelected_) {
         dropped_ = joined(windowBeforeChange_);
         droppedLength_ = keptLength_;
+        holdRemembered();
         whole_.clear();
         keepAside(0);
     } else if (keptLength_ == 0 && !dropped_.isEmpty() &&
                QStringView(dropped_).sliced(droppedLength_) == text()) {
         // Undone back to the window the part kept aside was dropped with.
+        holdRemembered();
         whole_ = std::exchange(dropped_, {});
         keepAside(droppedLength_);
     }
@@ -330,6 +362,7 @@ void WindowedLineEdit::showWindow(QString whole, qsizetype anchor, qsizetype cur
     // A window never starts inside a surrogate pair. at(), not [], which would copy a shared text.
     if (start > 0 && whole.at(start).isLowSurrogate())
         --start;
+    holdRemembered();
     whole_ = std::move(whole);
     keepAside(start);
     showing_ = true;

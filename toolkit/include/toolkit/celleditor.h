@@ -8,10 +8,11 @@
 // million characters, and takes a paste of one, about as fast as on one of three. A view selects
 // the whole window when it opens the editor, and with it the part kept aside: typing then
 // replaces the whole text.
+//
+// It opens holding the cell's text and remembers it (rememberWholeText), for Esc to put back:
+// the cell lets go of its text before each write, so that the first key typed beside millions
+// of characters, like every later one, writes only the window.
 class CellEditor : public WindowedLineEdit {
 public:
-    CellEditor(QWidget* parent, QString textBeforeEdit);
-
-    // The cell's text when the editor opened, which Esc puts back.
-    const QString textBeforeEdit;
+    CellEditor(QWidget* parent, const QString& textBeforeEdit);
 };

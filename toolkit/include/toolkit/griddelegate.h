@@ -4,6 +4,8 @@
 
 #include <QStyledItemDelegate>
 
+class CellEditor;
+
 // Draws a grid cell as the style draws an item of a view that neither wraps nor elides, but
 // with no more of its text than can show in it, laid out once: a frame costs the same for a
 // cell of ten characters and one of fifty million, whose text stays whole in the grid.
@@ -35,4 +37,6 @@ protected:
 
 private:
     mutable CellTextCache texts_;
+    // The editor whose Esc the next setModelData answers.
+    mutable const CellEditor* puttingBack_ = nullptr;
 };

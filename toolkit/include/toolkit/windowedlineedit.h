@@ -50,6 +50,12 @@ public:
     bool holdsWholeText(QStringView text) const;
     // Inserts text at the cursor over the selection, as the user's edit.
     void insertWhole(const QString& text);
+    // Remembers the whole text as it stands, for returnToRemembered(). Only its window is copied:
+    // the part kept aside is remembered where it lies, so that edits of the window still write
+    // the whole text in place rather than copy millions of characters kept aside.
+    void rememberWholeText();
+    // Sets the whole text remembered, as setWholeText() does, and forgets it; nothing without one.
+    void returnToRemembered();
 
     // QLineEdit's, for the whole text: they hide QLineEdit's, which know only the window. The keys
     // and the context menu come here.
@@ -94,6 +100,9 @@ private:
     void showEdited(QString whole, qsizetype cursor);
     void rewindow();
     void keepAside(qsizetype length);
+    // Before whole_ is replaced: the remembered text's part kept aside, which lies in whole_, is
+    // held from then on.
+    void holdRemembered() const;
 
     // The whole text as last put together, shared with whoever holds it, and how many of its
     // characters are kept aside; opening or committing unchanged then copies nothing.
@@ -111,6 +120,14 @@ private:
     // Undo took away, which Redo brings back; none once anything else has set the text.
     std::optional<QString> beforeRewindow_;
     std::optional<QString> undone_;
+    // The text rememberWholeText() took: its first keptLength characters are those of base, or of
+    // whole_ while base is null, followed by window.
+    struct Remembered {
+        qsizetype keptLength;
+        QString window;
+        QString base;
+    };
+    mutable std::optional<Remembered> remembered_;
     // Set while the edit itself sets QLineEdit's text.
     bool showing_ = false;
     // Set from a user's edit of the window until its change is told.
