@@ -62,7 +62,8 @@ void pasteIntoCountEdit(benchmark::State& state, const QString& text) {
 void typeInCountEdit(benchmark::State& state, const char* name, const QString& text) {
     showLargestMatrix();
     TEdit& edit = control<TEdit>(name);
-    edit.setText(text);
+    // A text of its own, as one typed or pasted from another program is.
+    edit.setText(QString(text.constData(), text.size()));
     edit.setFocus();
     settle();
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "namedcase.h"
 #include "toolkit/gridcorner.h"
+#include "toolkit/handlerscope.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/windowedlineedit.h"
 
@@ -660,6 +661,26 @@ TEST_F(StringGridTest, TypingReachesTheCellAtEveryKeystroke) {
         ASSERT_TRUE(editing());
         EXPECT_EQ(grid.Cells(1, 1), keystroke.text);
     }
+}
+
+// A handler that changes the counts leaves the view laid out for them when it returns, before
+// any event is delivered: the frame that follows shows the new shape and the cells written at
+// once, not a frame of the old layout and then, after the view's delayed layout, another.
+TEST_F(StringGridTest, AHandlerChangingTheCountsLeavesTheViewLaidOut) {
+    grid.setColCount(2);
+    grid.setRowCount(2);
+    processEvents();
+    ASSERT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    ASSERT_EQ(grid.verticalScrollBar()->maximum(), 0);
+    {
+        const HandlerScope running;
+        grid.setColCount(40);
+        grid.setRowCount(40);
+        grid.setCells(39, 39, QStringLiteral("last"));
+    }
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(grid.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(shownText(39, 39), u"last");
 }
 
 TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText) {

@@ -4,6 +4,7 @@
 #include "toolkit/gridclipboard.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
+#include "toolkit/handlerscope.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,6 +49,11 @@ TStringGrid::TStringGrid(QWidget* parent)
     bands->setParent(this);
     verticalScrollBar()->setStyle(bands);
     horizontalScrollBar()->setStyle(bands);
+    // A handler that changes the counts has the view lay its cells out anew once it returns,
+    // not from a zero-delay timer after the frame: the new shape and the cells written then
+    // reach the screen in one frame, not as a frame of headers and labels and then one of cells.
+    connect(&RunningHandlers::instance(), &RunningHandlers::allReturned, this,
+            [this] { executeDelayedItemsLayout(); });
     followShape();
 }
 
