@@ -99,15 +99,17 @@ void pasteAtCurrentCell(TStringGrid& grid) {
         return;
     const QPoint start = gridCellOf(grid, grid.currentIndex());
     BlockReader block(text);
+    // Writing cells changes no count.
+    const int cols = grid.ColCount();
+    const int rows = grid.RowCount();
     // A block of cells is one change to the grid's views, not one a cell.
     const TStringGrid::UpdateScope update(grid);
     for (int row = start.y();; ++row) {
         int col = start.x();
-        for (std::optional<QStringView> cell; col < grid.ColCount() && (cell = block.nextCell());
-             ++col)
+        for (std::optional<QStringView> cell; col < cols && (cell = block.nextCell()); ++col)
             grid.setCells(col, row, SharedTextOf(*cell));
         // What is left of the block past the last row is never looked at.
-        if (row + 1 == grid.RowCount() || !block.nextRow())
+        if (row + 1 == rows || !block.nextRow())
             return;
     }
 }

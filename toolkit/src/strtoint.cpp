@@ -74,7 +74,15 @@ constexpr auto sharedTexts = [] {
 using SharedStrings = std::array<QString, sharedTexts.size()>;
 
 // Out of line, so that what IntToStr does on every call stays small.
-Q_NEVER_INLINE SharedStrings makeSharedStrings() {
+Q_NEVER_INLINE SharedStrings makeSharedStrings();
+
+// Made on first use, not at load time: other files' statics may ask for a text first.
+const SharedStrings& sharedStrings() {
+    static const SharedStrings strings = makeSharedStrings();
+    return strings;
+}
+
+SharedStrings makeSharedStrings() {
     SharedStrings strings;
     for (std::size_t i = 0; i < sharedTexts.size(); ++i) {
         const SharedText& text = sharedTexts[i];
@@ -172,11 +180,8 @@ std::int32_t StrToInt(const QString& text) {
 }
 
 QString IntToStr(std::int32_t value) {
-    if (value >= -sharedMagnitude && value <= sharedMagnitude) {
-        // Made on first use, not at load time: other files' statics may ask for a text first.
-        static const SharedStrings strings = makeSharedStrings();
-        return strings[static_cast<std::size_t>(value + sharedMagnitude)];
-    }
+    if (value >= -sharedMagnitude && value <= sharedMagnitude)
+        return sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
     // Ten digits and a sign hold any 32-bit value.
     std::array<char16_t, 11> digits;
     const char16_t* first = writeDecimal(value, digits.data() + digits.size());
@@ -184,19 +189,23 @@ QString IntToStr(std::int32_t value) {
 }
 
 QString SharedTextOf(QStringView text) {
-    // At most a sign and three digits, without a leading zero, as IntToStr writes them.
-    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype digits = text.size() - firstDigit;
-    if (digits < 1 || digits > 3 || (text[firstDigit] == u'0' && text.size() > 1))
+    // At most a sign and three digits, without a leading zero, as IntToStr writes them; read
+    // here, not through StrToInt, as a paste asks this of every cell.
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
+    const qsizetype digits = size - firstDigit;
+    if (digits < 1 || digits > 3 || (chars[firstDigit] == u'0' && size > 1))
         return text.toString();
     std::int32_t value = 0;
-    for (const QChar ch : text.sliced(firstDigit)) {
-        const auto digit = static_cast<unsigned>(ch.unicode() - u'0');
+    for (qsizetype i = firstDigit; i < size; ++i) {
+        const auto digit = static_cast<unsigned>(chars[i] - u'0');
         if (digit > 9)
             return text.toString();
         value = value * 10 + static_cast<std::int32_t>(digit);
     }
     if (value > sharedMagnitude)
         return text.toString();
-    return IntToStr(firstDigit ? -value : value);
+    return sharedStrings()[static_cast<std::size_t>(sharedMagnitude +
+                                                    (firstDigit ? -value : value))];
 }
