@@ -7,8 +7,11 @@
 #include "ui_Unit1.h"
 #include "velmora.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -70,21 +73,76 @@ void ShowView(Ui::TForm1& ui, View view) {
 }
 
 // Matrix element (i, j), both from 1, is cell (j, i); rows top to bottom, each left to right.
-Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols) {
+// plainRows, when given, gets for each row whether every cell of it holds the text IntToStr
+// gives for its value.
+Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols,
+                   std::vector<bool>* plainRows = nullptr) {
     Matrica matrix;
     SizeMatrix(matrix, rows, cols);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c)
-            matrix[r - 1][c - 1] = StrToInt(grid.Cells(c, r));
+    if (plainRows)
+        plainRows->assign(rows, true);
+    for (int r = 1; r <= rows; ++r) {
+        bool plain = true;
+        for (int c = 1; c <= cols; ++c) {
+            const QString text = grid.Cells(c, r);
+            const std::int32_t value = StrToInt(text);
+            matrix[r - 1][c - 1] = value;
+            plain = plain && IsIntToStrText(text, value);
+        }
+        if (plainRows)
+            (*plainRows)[static_cast<std::size_t>(r - 1)] = plain;
+    }
     return matrix;
+}
+
+void WriteRow(TStringGrid& grid, const Vektor& row, std::intptr_t i) {
+    for (std::intptr_t j = 1; j <= row.Length(); ++j)
+        grid.setCells(static_cast<int>(j), static_cast<int>(i), IntToStr(row[j - 1]));
 }
 
 // Every element the matrix holds, each into its cell.
 void WriteMatrix(TStringGrid& grid, const Matrica& matrix) {
-    for (std::intptr_t i = 1; i <= matrix.Length(); ++i) {
-        const Vektor& row = matrix[i - 1];
-        for (std::intptr_t j = 1; j <= row.Length(); ++j)
-            grid.setCells(static_cast<int>(j), static_cast<int>(i), IntToStr(row[j - 1]));
+    for (std::intptr_t i = 1; i <= matrix.Length(); ++i)
+        WriteRow(grid, matrix[i - 1], i);
+}
+
+bool SameRow(const Vektor& a, const Vektor& b) {
+    return a.Length() == b.Length() &&
+           std::equal(a.Data(), a.Data() + a.Length(), b.Data(), b.Data() + b.Length());
+}
+
+// The row of `after` that is new where `after` is `before` with one row inserted, the rows
+// below it moved down by one; none where it is anything else.
+std::optional<std::intptr_t> InsertedRow(const Matrica& before, const Matrica& after) {
+    if (after.Length() != before.Length() + 1)
+        return std::nullopt;
+    std::intptr_t inserted = 0;
+    while (inserted < before.Length() && SameRow(after[inserted], before[inserted]))
+        ++inserted;
+    for (std::intptr_t i = inserted + 1; i < after.Length(); ++i)
+        if (!SameRow(after[i], before[i - 1]))
+            return std::nullopt;
+    return inserted;
+}
+
+// The grid shows `after` as WriteMatrix writes it, where it showed `before` (plainRows as
+// ReadMatrix gives them). Where `after` is `before` with a row inserted, the rows below move
+// down in the grid as they are, and only the new row and the rows not already as IntToStr
+// writes them are written: a row of sums inserted into a full matrix writes one row of texts,
+// not all of them.
+void ShowMatrixChange(TStringGrid& grid, const Matrica& before, const std::vector<bool>& plainRows,
+                      const Matrica& after) {
+    const std::optional<std::intptr_t> inserted = InsertedRow(before, after);
+    if (!inserted) {
+        WriteMatrix(grid, after);
+        return;
+    }
+    const auto cols = static_cast<int>(after[0].Length());
+    grid.rotateRowsDown(1, cols, static_cast<int>(*inserted + 1), static_cast<int>(after.Length()));
+    for (std::intptr_t i = 0; i < after.Length(); ++i) {
+        const bool moved = i > *inserted;
+        if (i == *inserted || !plainRows[static_cast<std::size_t>(moved ? i - 1 : i)])
+            WriteRow(grid, after[i], i + 1);
     }
 }
 
@@ -152,7 +210,8 @@ void TForm1::Button4Click(TObject*) {
     reportingFailure([this] {
         ShowView(*ui, View::Matrix);
         const std::uint8_t k = ByteFromText(ui->Edit3->text());
-        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols);
+        std::vector<bool> plainRows;
+        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols, &plainRows);
 
         // 255 rows is the most the counts hold; growing further would wrap to an empty matrix.
         if (MatrixRows == std::numeric_limits<std::uint8_t>::max())
@@ -162,9 +221,12 @@ void TForm1::Button4Click(TObject*) {
         ui->Edit1->setText(IntToStr(MatrixRows));
         SetupGrid(MatrixRows, MatrixCols);
 
+        // The matrix as read stays for comparing: sizing makes every row of the one handed to
+        // the library its own.
+        const Matrica before = matrix;
         SizeMatrix(matrix, MatrixRows, MatrixCols);
         // The library works on the variable itself: a matrix variable is its outer pointer.
         SumColumns(k, reinterpret_cast<VelmoraMatrix*>(matrix.Address()));
-        WriteMatrix(*ui->StringGrid1, matrix);
+        ShowMatrixChange(*ui->StringGrid1, before, plainRows, matrix);
     });
 }

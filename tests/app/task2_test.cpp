@@ -17,6 +17,14 @@ Rows numbers(std::initializer_list<std::initializer_list<int>> values) {
 const Rows startMatrix =
     numbers({{1, 2, 3, 4}, {10, 20, 30, 40}, {5, 5, 5, 5}, {-1, -2, -3, -4}, {7, 0, 0, 7}});
 
+// startMatrix after the task with k = 3: the sums of rows 1 and 2 inserted as row 3.
+const Rows startMatrixWithSums = numbers({{1, 2, 3, 4},
+                                          {10, 20, 30, 40},
+                                          {11, 22, 33, 44},
+                                          {5, 5, 5, 5},
+                                          {-1, -2, -3, -4},
+                                          {7, 0, 0, 7}});
+
 // What a refused run leaves: the view switched, the headers written, nothing else changed.
 void expectRefusedAtTheStart() {
     expectView(View::Matrix);
@@ -40,16 +48,28 @@ TEST_F(Task2, InsertsTheSumsOfTheRowsAboveRowKBeforeIt) {
     EXPECT_EQ(grid().Cells(0, 0), u"A[i,j]");
     EXPECT_EQ(headerRow(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs})); // " 1" renumbered
     EXPECT_EQ(headerColumn().last(), u"6");
-    EXPECT_EQ(matrix(6, 4), numbers({{1, 2, 3, 4},
-                                     {10, 20, 30, 40},
-                                     {11, 22, 33, 44},
-                                     {5, 5, 5, 5},
-                                     {-1, -2, -3, -4},
-                                     {7, 0, 0, 7}}));
+    EXPECT_EQ(matrix(6, 4), startMatrixWithSums);
 
     click(*controls().Button4); // grows again
     EXPECT_EQ(MatrixRows, 7);
     EXPECT_EQ(matrix(3, 4)[2], numbers({{11, 22, 33, 44}})[0]);
+}
+
+// Texts that are integers but not as IntToStr writes them, in rows above, at and below k:
+// the task writes every element back as IntToStr writes it, the rows it moves down too, and
+// leaves alone a text beyond the column count.
+TEST_F(Task2, WritesEveryElementBackAsIntToStrWritesIt) {
+    setMatrix(startMatrix);
+    grid().setCells(1, 1, u"+1"_qs);
+    grid().setCells(2, 3, u"005"_qs);
+    grid().setCells(4, 4, u" -4"_qs);
+    grid().setCells(3, 5, u"$0"_qs);
+    grid().setCells(5, 2, u"beyond"_qs); // column 5 of a matrix of 4
+    click(*controls().Button4);
+    EXPECT_EQ(failureReports(), 0);
+    EXPECT_EQ(matrix(6, 4), startMatrixWithSums);
+    EXPECT_EQ(grid().Cells(5, 2), u"beyond");
+    EXPECT_EQ(grid().Cells(5, 3), QString());
 }
 
 struct KCase {

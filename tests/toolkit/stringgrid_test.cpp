@@ -683,6 +683,38 @@ TEST_F(StringGridTest, AHandlerChangingTheCountsLeavesTheViewLaidOut) {
     EXPECT_EQ(shownText(39, 39), u"last");
 }
 
+// Rows move down within the columns given, the last coming round to the first, and the views
+// hear of it as of writes to those cells: at once from code, once a handler returns inside one.
+TEST_F(StringGridTest, RotatingRowsDownMovesTheTextsAndTellsOfThemAsWrites) {
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+            grid.setCells(col, row, label(col, row));
+    for (const bool inHandler : {false, true}) {
+        SCOPED_TRACE(inHandler ? "in a handler" : "from code");
+        ModelSignals told(model());
+        {
+            std::optional<HandlerScope> running;
+            if (inHandler)
+                running.emplace();
+            grid.rotateRowsDown(1, 2, 2, 4);
+            if (inHandler) {
+                EXPECT_TRUE(told.none()) << "told before the handler returned";
+            }
+        }
+        ASSERT_EQ(told.cells.size(), 1u);
+        EXPECT_EQ(told.cells[0].modelRect, QRect(QPoint(0, 1), QPoint(1, 3)));
+        EXPECT_EQ(grid.Cells(1, 2), label(1, inHandler ? 3 : 4));
+        EXPECT_EQ(grid.Cells(2, 3), label(2, inHandler ? 4 : 2));
+        EXPECT_EQ(grid.Cells(1, 4), label(1, inHandler ? 2 : 3));
+        EXPECT_EQ(grid.Cells(3, 3), label(3, 3)) << "a column beyond the block";
+        EXPECT_EQ(grid.Cells(1, 1), label(1, 1)) << "a row above the block";
+        EXPECT_EQ(shownText(2, 3), grid.Cells(2, 3));
+    }
+    grid.rotateRowsDown(0, 1, 0, 1); // the fixed row and column stay
+    EXPECT_EQ(grid.Cells(0, 1), label(0, 1));
+    EXPECT_EQ(grid.Cells(1, 0), label(1, 0));
+}
+
 TEST_F(StringGridTest, EnterClosesTheEditorKeepingTheText) {
     QTest::keyClick(&grid, Qt::Key_Return);
     QTest::keyClicks(editor(), QStringLiteral("12"));

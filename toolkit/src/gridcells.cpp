@@ -20,6 +20,17 @@ void GridCells::setTextBeyond(int col, int row, QString text) {
     texts_[offset(col, row)] = std::move(text);
 }
 
+void GridCells::rotateRowsDown(int left, int right, int top, int bottom) {
+    if (left < 0 || top < 0 || left > right || top >= bottom)
+        return;
+    growToInclude(right, bottom);
+    // Swaps, bottom up: a string's swap moves no characters and counts no references.
+    for (int row = bottom; row > top; --row)
+        std::swap_ranges(texts_.begin() + static_cast<std::ptrdiff_t>(offset(left, row - 1)),
+                         texts_.begin() + static_cast<std::ptrdiff_t>(offset(right, row - 1)) + 1,
+                         texts_.begin() + static_cast<std::ptrdiff_t>(offset(left, row)));
+}
+
 void GridCells::growToInclude(int col, int row) {
     const qsizetype cols = grownSize(cols_, col);
     const qsizetype rows = grownSize(rows_, row);

@@ -43,6 +43,20 @@ void GridModel::resize(Axis& axis, int count, Qt::Orientation orientation) {
     }
 }
 
+void GridModel::rotateRowsDown(int left, int right, int top, int bottom) {
+    left = std::max(left, cols_.fixed);
+    top = std::max(top, rows_.fixed);
+    if (left > right || top >= bottom)
+        return;
+    cells_.rotateRowsDown(left, right, top, bottom);
+    if (!holdingNews()) {
+        notifyWritten(QRect(QPoint(left, top), QPoint(right, bottom)));
+        return;
+    }
+    written_.include(left, top);
+    written_.include(right, bottom);
+}
+
 void GridModel::endUpdate() {
     --updates_;
     if (!holdingNews())

@@ -188,6 +188,14 @@ QString IntToStr(std::int32_t value) {
     return QString(reinterpret_cast<const QChar*>(first), digits.data() + digits.size() - first);
 }
 
+bool IsIntToStrText(const QString& text, std::int32_t value) {
+    if (value < -sharedMagnitude || value > sharedMagnitude)
+        return text == IntToStr(value);
+    const QString& shared = sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
+    return (text.constData() == shared.constData() && text.size() == shared.size()) ||
+           text == shared;
+}
+
 QString SharedTextOf(QStringView text) {
     // At most a sign and three digits, without a leading zero, as IntToStr writes them; read
     // here, not through StrToInt, as a paste asks this of every cell.

@@ -23,6 +23,11 @@ public:
             setTextBeyond(col, row, std::move(text));
     }
 
+    // Rows top to bottom of columns left to right each move one row down, and row bottom's
+    // texts come round to row top: a row inserted above others without a copy or a write of
+    // any text. Nothing for an empty block or negative coordinates.
+    void rotateRowsDown(int left, int right, int top, int bottom);
+
 private:
     bool holds(int col, int row) const {
         return col >= 0 && row >= 0 && col < cols_ && row < rows_;

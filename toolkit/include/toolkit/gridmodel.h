@@ -59,6 +59,10 @@ public:
             written_.include(col, row);
     }
 
+    // GridCells::rotateRowsDown over ordinary cells (the block cut to them), told as a write of
+    // the block is.
+    void rotateRowsDown(int left, int right, int top, int bottom);
+
     // Nestable; what is written in between is told when the outermost endUpdate runs, or when
     // the running handlers return.
     void beginUpdate() { ++updates_; }

@@ -46,6 +46,13 @@ public:
     // Inline, as a grid filled cell by cell writes once a cell.
     void setCells(int col, int row, QString text) { model_->setCell(col, row, std::move(text)); }
 
+    // Rows top to bottom of ordinary cells in columns left to right each move one row down, and
+    // row bottom's texts come round to row top, told to the views as writes of those cells
+    // are: a row made room for above others without writing each cell below it again.
+    void rotateRowsDown(int left, int right, int top, int bottom) {
+        model_->rotateRowsDown(left, right, top, bottom);
+    }
+
     // While one is open, writes from code are stored at once and told to the views when the
     // outermost scope closes: one dataChanged for the ordinary cells written, one
     // headerDataChanged for each header row or column written, the corner's new text. Nestable.

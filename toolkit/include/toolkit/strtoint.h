@@ -21,6 +21,10 @@ std::int32_t StrToInt(const QString& text);
 // Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping.
 QString IntToStr(std::int32_t value);
 
+// Whether text is exactly IntToStr(value); for -255 to 255 IntToStr's own string is known by
+// where its characters lie, with no comparing.
+bool IsIntToStrText(const QString& text, std::int32_t value);
+
 // The text as a string: IntToStr's own string when the text is exactly what IntToStr gives for
 // a value from -255 to 255 (so it shares IntToStr's characters and costs no allocation), else a
 // copy of it.
