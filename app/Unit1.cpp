@@ -73,14 +73,13 @@ void ShowView(Ui::TForm1& ui, View view) {
 }
 
 // Matrix element (i, j), both from 1, is cell (j, i); rows top to bottom, each left to right.
-// plainRows, when given, gets for each row whether every cell of it holds the text IntToStr
-// gives for its value.
+// plainRows gets for each row whether every cell of it holds the text IntToStr gives for its
+// value.
 Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols,
-                   std::vector<bool>* plainRows = nullptr) {
+                   std::vector<bool>& plainRows) {
     Matrica matrix;
     SizeMatrix(matrix, rows, cols);
-    if (plainRows)
-        plainRows->assign(rows, true);
+    plainRows.resize(rows);
     for (int r = 1; r <= rows; ++r) {
         bool plain = true;
         for (int c = 1; c <= cols; ++c) {
@@ -89,8 +88,7 @@ Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols
             matrix[r - 1][c - 1] = value;
             plain = plain && IsIntToStrText(text, value);
         }
-        if (plainRows)
-            (*plainRows)[static_cast<std::size_t>(r - 1)] = plain;
+        plainRows[static_cast<std::size_t>(r - 1)] = plain;
     }
     return matrix;
 }
@@ -211,7 +209,7 @@ void TForm1::Button4Click(TObject*) {
         ShowView(*ui, View::Matrix);
         const std::uint8_t k = ByteFromText(ui->Edit3->text());
         std::vector<bool> plainRows;
-        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols, &plainRows);
+        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols, plainRows);
 
         // 255 rows is the most the counts hold; growing further would wrap to an empty matrix.
         if (MatrixRows == std::numeric_limits<std::uint8_t>::max())

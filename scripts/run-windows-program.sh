@@ -3,8 +3,9 @@
 # virtual X display of its own, and drives it as a user would, with xdotool: the window must come
 # up with its title; «Random», then a column sum beyond 32 bits typed into the grid, then
 # «Задача 2» must bring up the failure report «Некорректные данные!» (read through the clipboard,
-# which Wine hands to X), captioned with the application's title, and leave the program running; «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and
-# WINEPATH. Exits non-zero at the first check that fails.
+# which Wine hands to X), captioned with the application's title, and leave the program running;
+# «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and WINEPATH. Exits non-zero
+# at the first check that fails.
 #   scripts/run-windows-program.sh PROGRAM.exe
 set -euo pipefail
 if [ "${1:-}" != --on-display ]; then
