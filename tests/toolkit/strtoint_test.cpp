@@ -128,6 +128,32 @@ TEST(IntToStr, TextsStayValidAfterCopiesAndChanges) {
     EXPECT_EQ(IntToStr(7), u"7");
 }
 
+struct OverSharedCase {
+    const char* name;
+    QString text;
+    std::int32_t value;
+};
+
+// IntToStr's own strings are read by where their characters lie; any other string over those
+// characters, starting inside one or ending early, is read by its characters.
+TEST(StrToInt, ReadsStringsOverIntToStrsCharactersByTheirOwnText) {
+    const QChar* minus17 = IntToStr(-17).constData();
+    for (const OverSharedCase& each : {
+             OverSharedCase{"lowest shared", IntToStr(-255), -255},
+             OverSharedCase{"highest shared", IntToStr(255), 255},
+             OverSharedCase{"shared", IntToStr(-17), -17},
+             OverSharedCase{"beyond the shared", IntToStr(256), 256},
+             OverSharedCase{"from its second character", QString::fromRawData(minus17 + 1, 2), 17},
+             OverSharedCase{"ending early", QString::fromRawData(minus17, 2), -1},
+             OverSharedCase{"an equal copy", QString(minus17, 3), -17},
+         }) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(StrToInt(each.text), each.value);
+        EXPECT_TRUE(IsIntToStrText(each.text, each.value));
+        EXPECT_FALSE(IsIntToStrText(each.text, each.value + 1));
+    }
+}
+
 struct TextCase {
     const char16_t* text;
     bool shared;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -93,6 +94,21 @@ SharedStrings makeSharedStrings() {
     return strings;
 }
 
+// The value whose shared text `text` is, known by where its characters lie: none for any other
+// string, even one of the same characters.
+std::optional<std::int32_t> sharedValueOf(const QString& text) {
+    const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+    const auto first = reinterpret_cast<std::uintptr_t>(sharedTexts.data());
+    if (address - first >= sizeof sharedTexts)
+        return std::nullopt;
+    const std::size_t index = (address - first) / sizeof(SharedText);
+    const SharedText& shared = sharedTexts[index];
+    if (text.constData() != reinterpret_cast<const QChar*>(shared.chars.data() + shared.first) ||
+        text.size() != std::ssize(shared.chars) - shared.first)
+        return std::nullopt;
+    return static_cast<std::int32_t>(index) - sharedMagnitude;
+}
+
 // Where the leading zeros from `position` end. They add nothing to the value, and a text may hold
 // millions of them: they are passed over sixteen characters at a time.
 qsizetype afterLeadingZeros(const QString& text, qsizetype position) {
@@ -162,6 +178,9 @@ EConvertError::EConvertError(const QString& text)
           QStringLiteral("«%1» не является целым числом").arg(quoted(text)).toStdString()) {}
 
 std::int32_t StrToInt(const QString& text) {
+    // A cell's text is nearly always one of IntToStr's shared texts, whose value its place gives.
+    if (const std::optional<std::int32_t> shared = sharedValueOf(text))
+        return *shared;
     // Nearly every cell holds a sign at most and a few decimal digits: nine digits cannot
     // overflow, so such a text needs neither the prefix rules nor a range check.
     const char16_t* chars = QStringView(text).utf16();
@@ -191,9 +210,9 @@ QString IntToStr(std::int32_t value) {
 bool IsIntToStrText(const QString& text, std::int32_t value) {
     if (value < -sharedMagnitude || value > sharedMagnitude)
         return text == IntToStr(value);
-    const QString& shared = sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
-    return (text.constData() == shared.constData() && text.size() == shared.size()) ||
-           text == shared;
+    if (const std::optional<std::int32_t> shared = sharedValueOf(text))
+        return *shared == value;
+    return text == sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
 }
 
 QString SharedTextOf(QStringView text) {
