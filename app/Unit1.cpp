@@ -84,9 +84,9 @@ Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols
         bool plain = true;
         for (int c = 1; c <= cols; ++c) {
             const QString text = grid.Cells(c, r);
-            const std::int32_t value = StrToInt(text);
-            matrix[r - 1][c - 1] = value;
-            plain = plain && IsIntToStrText(text, value);
+            const std::optional<std::int32_t> plainValue = IntToStrValue(text);
+            matrix[r - 1][c - 1] = plainValue ? *plainValue : StrToInt(text);
+            plain = plain && plainValue.has_value();
         }
         plainRows[static_cast<std::size_t>(r - 1)] = plain;
     }

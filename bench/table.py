@@ -57,6 +57,7 @@ VISIBLE_TARGETS = {
     "Random": 1.2,
     "Task 1": 1.2,
     "Task 2": 1.4,
+    "Task 2 after Task 1": 1.4,
     "Paste 255 x 255": 1.3,
 }
 

@@ -43,7 +43,15 @@ QUIET_S = 0.12
 FIRST_IMAGE_S = 5
 LONGEST_FRAME_S = 10
 
-ACTIONS = ["PageDown", "Rows 255-25 by key", "Random", "Task 1", "Task 2", "Paste 255 x 255"]
+ACTIONS = [
+    "PageDown",
+    "Rows 255-25 by key",
+    "Random",
+    "Task 1",
+    "Task 2",
+    "Task 2 after Task 1",
+    "Paste 255 x 255",
+]
 
 
 class Window:
@@ -159,6 +167,13 @@ class Window:
         for character in text:
             self.key(character)
 
+    def one_row_fewer(self):
+        """255 rows to 254, typed into the row count."""
+        self.click("Edit1")
+        self.key("End")
+        self.key("BackSpace")
+        self.key("4")
+
     def focus_first_cell(self):
         # A click on the current cell opens its editor, which Escape closes again.
         self.click("cell")
@@ -194,14 +209,15 @@ def samples(window, count):
     for index in range(count + 1):
         take("Random", window.timed_click("Button1"), index)
 
-    # Task 1 leaves the column view; Task 2, from a row fewer, brings the matrix view back.
+    # Task 2 adds a row, so it starts from a row fewer each time: once in the matrix view, where
+    # the window starts and Task 2 leaves it, and once right after Task 1, whose column view it
+    # switches back from, showing the matrix view's controls again.
     for index in range(count + 1):
-        take("Task 1", window.timed_click("Button2"), index)
-        window.click("Edit1")
-        window.key("End")
-        window.key("BackSpace")
-        window.key("4")
+        window.one_row_fewer()
         take("Task 2", window.timed_click("Button4"), index)
+        take("Task 1", window.timed_click("Button2"), index)
+        window.one_row_fewer()
+        take("Task 2 after Task 1", window.timed_click("Button4"), index)
 
     window.focus_first_cell()
     for index in range(count + 1):

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -149,8 +150,19 @@ TEST(StrToInt, ReadsStringsOverIntToStrsCharactersByTheirOwnText) {
          }) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(StrToInt(each.text), each.value);
-        EXPECT_TRUE(IsIntToStrText(each.text, each.value));
-        EXPECT_FALSE(IsIntToStrText(each.text, each.value + 1));
+        EXPECT_EQ(IntToStrValue(each.text), each.value);
+    }
+}
+
+// Exactly the texts IntToStr writes have a value here, in strings of their own as much as in
+// IntToStr's; every other integer text has none.
+TEST(IntToStrValue, OnlyForWhatIntToStrWrites) {
+    for (const std::int32_t value : {0, -50, 255, 256, -1000, INT32_MAX, INT32_MIN})
+        EXPECT_EQ(IntToStrValue(QString::number(value)), value);
+    for (const char16_t* text : {u"2147483648", u"-2147483649", u"99999999999", u"007", u"-0",
+                                 u"+5", u" 5", u"5 ", u"$10", u"1:", u"/1", u"-", u""}) {
+        const QString notPlain = QString::fromUtf16(text);
+        EXPECT_EQ(IntToStrValue(notPlain), std::nullopt) << notPlain.toStdString();
     }
 }
 

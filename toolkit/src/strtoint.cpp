@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -109,6 +110,30 @@ std::optional<std::int32_t> sharedValueOf(const QString& text) {
     return static_cast<std::int32_t>(index) - sharedMagnitude;
 }
 
+// The value of a text exactly as IntToStr writes it: a minus sign for negatives, then the digits
+// with no leading zero; none for anything else.
+std::optional<std::int32_t> plainDecimalValue(QStringView text) {
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
+    const qsizetype digits = size - firstDigit;
+    // Ten digits hold any 32-bit value; only "0" itself starts with a zero.
+    if (digits < 1 || digits > 10 || (chars[firstDigit] == u'0' && size > 1))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (qsizetype i = firstDigit; i < size; ++i) {
+        const auto digit = static_cast<unsigned>(chars[i] - u'0');
+        if (digit > 9)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    const std::int64_t value = firstDigit ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
 // Where the leading zeros from `position` end. They add nothing to the value, and a text may hold
 // millions of them: they are passed over sixteen characters at a time.
 qsizetype afterLeadingZeros(const QString& text, qsizetype position) {
@@ -207,32 +232,15 @@ QString IntToStr(std::int32_t value) {
     return QString(reinterpret_cast<const QChar*>(first), digits.data() + digits.size() - first);
 }
 
-bool IsIntToStrText(const QString& text, std::int32_t value) {
-    if (value < -sharedMagnitude || value > sharedMagnitude)
-        return text == IntToStr(value);
+std::optional<std::int32_t> IntToStrValue(const QString& text) {
     if (const std::optional<std::int32_t> shared = sharedValueOf(text))
-        return *shared == value;
-    return text == sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
+        return shared;
+    return plainDecimalValue(text);
 }
 
 QString SharedTextOf(QStringView text) {
-    // At most a sign and three digits, without a leading zero, as IntToStr writes them; read
-    // here, not through StrToInt, as a paste asks this of every cell.
-    const char16_t* const chars = text.utf16();
-    const qsizetype size = text.size();
-    const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
-    const qsizetype digits = size - firstDigit;
-    if (digits < 1 || digits > 3 || (chars[firstDigit] == u'0' && size > 1))
+    const std::optional<std::int32_t> value = plainDecimalValue(text);
+    if (!value || *value < -sharedMagnitude || *value > sharedMagnitude)
         return text.toString();
-    std::int32_t value = 0;
-    for (qsizetype i = firstDigit; i < size; ++i) {
-        const auto digit = static_cast<unsigned>(chars[i] - u'0');
-        if (digit > 9)
-            return text.toString();
-        value = value * 10 + static_cast<std::int32_t>(digit);
-    }
-    if (value > sharedMagnitude)
-        return text.toString();
-    return sharedStrings()[static_cast<std::size_t>(sharedMagnitude +
-                                                    (firstDigit ? -value : value))];
+    return sharedStrings()[static_cast<std::size_t>(*value + sharedMagnitude)];
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // Raised when a text is not a valid integer text.
@@ -21,9 +22,10 @@ std::int32_t StrToInt(const QString& text);
 // Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping.
 QString IntToStr(std::int32_t value);
 
-// Whether text is exactly IntToStr(value); for -255 to 255 IntToStr's own string is known by
-// where its characters lie, with no comparing.
-bool IsIntToStrText(const QString& text, std::int32_t value);
+// The value whose IntToStr is exactly text; none for any other text (a plus sign, a leading
+// zero, spaces, hexadecimal, ...). IntToStr's own strings for -255 to 255 are known by where their
+// characters lie, with no character read.
+std::optional<std::int32_t> IntToStrValue(const QString& text);
 
 // The text as a string: IntToStr's own string when the text is exactly what IntToStr gives for
 // a value from -255 to 255 (so it shares IntToStr's characters and costs no allocation), else a
