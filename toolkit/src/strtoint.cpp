@@ -1,5 +1,7 @@
 #include "toolkit/strtoint.h"
 
+#include "toolkit/sharedtexts.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,44 +38,8 @@ qsizetype hexPrefixLength(QStringView rest) {
     return zeroX ? 2 : 0;
 }
 
-// Writes value in decimal, a minus sign first for negatives, so that it ends at `end`; returns
-// where it begins.
-constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
-    char16_t* first = end;
-    const bool negative = value < 0;
-    // Unsigned, so that the magnitude of the lowest value does not overflow.
-    auto magnitude =
-        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    do {
-        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative)
-        *--first = u'-';
-    return first;
-}
-
-// The texts of -255 to 255, laid down at compile time: every random cell value and every row
-// and column number lies there. They are handed out as strings over that raw data, which copies
-// share without counting references, so a grid full of them costs no allocation and no atomic
-// operation per cell.
-constexpr std::int32_t sharedMagnitude = 255;
-
-struct SharedText {
-    std::array<char16_t, 4> chars;
-    qsizetype first;
-};
-
-constexpr auto sharedTexts = [] {
-    std::array<SharedText, 2 * sharedMagnitude + 1> texts{};
-    for (std::int32_t value = -sharedMagnitude; value <= sharedMagnitude; ++value) {
-        SharedText& text = texts[static_cast<std::size_t>(value + sharedMagnitude)];
-        text.first = writeDecimal(value, text.chars.data() + text.chars.size()) - text.chars.data();
-    }
-    return texts;
-}();
-
-using SharedStrings = std::array<QString, sharedTexts.size()>;
+// IntToStr's strings over the shared texts, one a value.
+using SharedStrings = std::array<QString, sharedtexts::texts.size()>;
 
 // Out of line, so that what IntToStr does on every call stays small.
 Q_NEVER_INLINE SharedStrings makeSharedStrings();
@@ -86,52 +52,10 @@ const SharedStrings& sharedStrings() {
 
 SharedStrings makeSharedStrings() {
     SharedStrings strings;
-    for (std::size_t i = 0; i < sharedTexts.size(); ++i) {
-        const SharedText& text = sharedTexts[i];
+    for (std::size_t i = 0; i < sharedtexts::texts.size(); ++i)
         strings[i] =
-            QString::fromRawData(reinterpret_cast<const QChar*>(text.chars.data() + text.first),
-                                 std::ssize(text.chars) - text.first);
-    }
+            QString::fromRawData(sharedtexts::texts[i].begin(), sharedtexts::texts[i].size());
     return strings;
-}
-
-// The value whose shared text `text` is, known by where its characters lie: none for any other
-// string, even one of the same characters.
-std::optional<std::int32_t> sharedValueOf(const QString& text) {
-    const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
-    const auto first = reinterpret_cast<std::uintptr_t>(sharedTexts.data());
-    if (address - first >= sizeof sharedTexts)
-        return std::nullopt;
-    const std::size_t index = (address - first) / sizeof(SharedText);
-    const SharedText& shared = sharedTexts[index];
-    if (text.constData() != reinterpret_cast<const QChar*>(shared.chars.data() + shared.first) ||
-        text.size() != std::ssize(shared.chars) - shared.first)
-        return std::nullopt;
-    return static_cast<std::int32_t>(index) - sharedMagnitude;
-}
-
-// The value of a text exactly as IntToStr writes it: a minus sign for negatives, then the digits
-// with no leading zero; none for anything else.
-std::optional<std::int32_t> plainDecimalValue(QStringView text) {
-    const char16_t* const chars = text.utf16();
-    const qsizetype size = text.size();
-    const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
-    const qsizetype digits = size - firstDigit;
-    // Ten digits hold any 32-bit value; only "0" itself starts with a zero.
-    if (digits < 1 || digits > 10 || (chars[firstDigit] == u'0' && size > 1))
-        return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (qsizetype i = firstDigit; i < size; ++i) {
-        const auto digit = static_cast<unsigned>(chars[i] - u'0');
-        if (digit > 9)
-            return std::nullopt;
-        magnitude = magnitude * 10 + digit;
-    }
-    const std::int64_t value = firstDigit ? -magnitude : magnitude;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
 }
 
 // Where the leading zeros from `position` end. They add nothing to the value, and a text may hold
@@ -204,7 +128,7 @@ EConvertError::EConvertError(const QString& text)
 
 std::int32_t StrToInt(const QString& text) {
     // A cell's text is nearly always one of IntToStr's shared texts, whose value its place gives.
-    if (const std::optional<std::int32_t> shared = sharedValueOf(text))
+    if (const std::optional<std::int32_t> shared = sharedtexts::valueOf(text))
         return *shared;
     // Nearly every cell holds a sign at most and a few decimal digits: nine digits cannot
     // overflow, so such a text needs neither the prefix rules nor a range check.
@@ -224,23 +148,41 @@ std::int32_t StrToInt(const QString& text) {
 }
 
 QString IntToStr(std::int32_t value) {
-    if (value >= -sharedMagnitude && value <= sharedMagnitude)
-        return sharedStrings()[static_cast<std::size_t>(value + sharedMagnitude)];
+    if (value >= -sharedtexts::magnitude && value <= sharedtexts::magnitude)
+        return sharedStrings()[static_cast<std::size_t>(value + sharedtexts::magnitude)];
     // Ten digits and a sign hold any 32-bit value.
     std::array<char16_t, 11> digits;
-    const char16_t* first = writeDecimal(value, digits.data() + digits.size());
+    const char16_t* first = sharedtexts::writeDecimal(value, digits.data() + digits.size());
     return QString(reinterpret_cast<const QChar*>(first), digits.data() + digits.size() - first);
 }
 
-std::optional<std::int32_t> IntToStrValue(const QString& text) {
-    if (const std::optional<std::int32_t> shared = sharedValueOf(text))
-        return shared;
-    return plainDecimalValue(text);
+// The value of a text exactly as IntToStr writes it: a minus sign for negatives, then the digits
+// with no leading zero; none for anything else.
+std::optional<std::int32_t> strtoint_detail::plainDecimalValue(QStringView text) {
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
+    const qsizetype digits = size - firstDigit;
+    // Ten digits hold any 32-bit value; only "0" itself starts with a zero.
+    if (digits < 1 || digits > 10 || (chars[firstDigit] == u'0' && size > 1))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (qsizetype i = firstDigit; i < size; ++i) {
+        const auto digit = static_cast<unsigned>(chars[i] - u'0');
+        if (digit > 9)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    const std::int64_t value = firstDigit ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 QString SharedTextOf(QStringView text) {
-    const std::optional<std::int32_t> value = plainDecimalValue(text);
-    if (!value || *value < -sharedMagnitude || *value > sharedMagnitude)
+    const std::optional<std::int32_t> value = strtoint_detail::plainDecimalValue(text);
+    if (!value || *value < -sharedtexts::magnitude || *value > sharedtexts::magnitude)
         return text.toString();
-    return sharedStrings()[static_cast<std::size_t>(*value + sharedMagnitude)];
+    return sharedStrings()[static_cast<std::size_t>(*value + sharedtexts::magnitude)];
 }

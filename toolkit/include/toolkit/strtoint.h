@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/sharedtexts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,10 +24,19 @@ std::int32_t StrToInt(const QString& text);
 // Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping.
 QString IntToStr(std::int32_t value);
 
+namespace strtoint_detail {
+// IntToStrValue read from the characters.
+std::optional<std::int32_t> plainDecimalValue(QStringView text);
+} // namespace strtoint_detail
+
 // The value whose IntToStr is exactly text; none for any other text (a plus sign, a leading
 // zero, spaces, hexadecimal, ...). IntToStr's own strings for -255 to 255 are known by where their
-// characters lie, with no character read.
-std::optional<std::int32_t> IntToStrValue(const QString& text);
+// characters lie, with no character read; inline, as reading a grid asks it of every cell.
+inline std::optional<std::int32_t> IntToStrValue(const QString& text) {
+    if (const std::optional<std::int32_t> shared = sharedtexts::valueOf(text))
+        return shared;
+    return strtoint_detail::plainDecimalValue(text);
+}
 
 // The text as a string: IntToStr's own string when the text is exactly what IntToStr gives for
 // a value from -255 to 255 (so it shares IntToStr's characters and costs no allocation), else a

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+
+// The texts of -255 to 255 as IntToStr writes them, laid down at compile time: every random cell
+// value and every row and column number lies there. IntToStr hands them out as strings over this
+// raw data, which copies share without counting references, so a grid full of them costs no
+// allocation and no atomic operation per cell, and such a string's value is known by where its
+// characters lie.
+namespace sharedtexts {
+
+inline constexpr std::int32_t magnitude = 255;
+
+// Writes value in decimal, a minus sign first for negatives, so that it ends at `end`; returns
+// where it begins.
+constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
+    char16_t* first = end;
+    const bool negative = value < 0;
+    // Unsigned, so that the magnitude of the lowest value does not overflow.
+    auto rest =
+        negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--first = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative)
+        *--first = u'-';
+    return first;
+}
+
+// One value's text, right-aligned in its characters.
+struct Text {
+    std::array<char16_t, 4> chars;
+    qsizetype first;
+
+    const QChar* begin() const { return reinterpret_cast<const QChar*>(chars.data() + first); }
+    qsizetype size() const { return std::ssize(chars) - first; }
+};
+
+inline constexpr auto texts = [] {
+    std::array<Text, 2 * magnitude + 1> all{};
+    for (std::int32_t value = -magnitude; value <= magnitude; ++value) {
+        Text& text = all[static_cast<std::size_t>(value + magnitude)];
+        text.first = writeDecimal(value, text.chars.data() + text.chars.size()) - text.chars.data();
+    }
+    return all;
+}();
+
+// The value whose shared text `text` is: none for any other string, even one of the same
+// characters. Inline, as reading a grid asks it of every cell.
+inline std::optional<std::int32_t> valueOf(const QString& text) {
+    const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+    const auto first = reinterpret_cast<std::uintptr_t>(texts.data());
+    if (address - first >= sizeof texts)
+        return std::nullopt;
+    const std::size_t index = (address - first) / sizeof(Text);
+    const Text& shared = texts[index];
+    if (text.constData() != shared.begin() || text.size() != shared.size())
+        return std::nullopt;
+    return static_cast<std::int32_t>(index) - magnitude;
+}
+
+} // namespace sharedtexts
