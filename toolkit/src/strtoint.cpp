@@ -54,7 +54,7 @@ SharedStrings makeSharedStrings() {
     SharedStrings strings;
     for (std::size_t i = 0; i < sharedtexts::texts.size(); ++i)
         strings[i] =
-            QString::fromRawData(sharedtexts::texts[i].begin(), sharedtexts::texts[i].size());
+            QString::fromRawData(sharedtexts::texts[i].begin(), sharedtexts::texts[i].size);
     return strings;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 
 // The texts of -255 to 255 as IntToStr writes them, laid down at compile time: every random cell
@@ -34,20 +33,23 @@ constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
     return first;
 }
 
-// One value's text, right-aligned in its characters.
+// One value's text, from the start of its characters.
 struct Text {
     std::array<char16_t, 4> chars;
-    qsizetype first;
+    qsizetype size;
 
-    const QChar* begin() const { return reinterpret_cast<const QChar*>(chars.data() + first); }
-    qsizetype size() const { return std::ssize(chars) - first; }
+    const QChar* begin() const { return reinterpret_cast<const QChar*>(chars.data()); }
 };
 
 inline constexpr auto texts = [] {
     std::array<Text, 2 * magnitude + 1> all{};
     for (std::int32_t value = -magnitude; value <= magnitude; ++value) {
+        std::array<char16_t, 4> written{};
+        const char16_t* first = writeDecimal(value, written.data() + written.size());
         Text& text = all[static_cast<std::size_t>(value + magnitude)];
-        text.first = writeDecimal(value, text.chars.data() + text.chars.size()) - text.chars.data();
+        text.size = written.data() + written.size() - first;
+        for (qsizetype i = 0; i < text.size; ++i)
+            text.chars[static_cast<std::size_t>(i)] = first[i];
     }
     return all;
 }();
@@ -55,13 +57,12 @@ inline constexpr auto texts = [] {
 // The value whose shared text `text` is: none for any other string, even one of the same
 // characters. Inline, as reading a grid asks it of every cell.
 inline std::optional<std::int32_t> valueOf(const QString& text) {
-    const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
-    const auto first = reinterpret_cast<std::uintptr_t>(texts.data());
-    if (address - first >= sizeof texts)
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.constData()) -
+                        reinterpret_cast<std::uintptr_t>(texts.data());
+    if (offset >= sizeof texts || offset % sizeof(Text) != 0)
         return std::nullopt;
-    const std::size_t index = (address - first) / sizeof(Text);
-    const Text& shared = texts[index];
-    if (text.constData() != shared.begin() || text.size() != shared.size())
+    const std::size_t index = offset / sizeof(Text);
+    if (text.size() != texts[index].size)
         return std::nullopt;
     return static_cast<std::int32_t>(index) - magnitude;
 }
