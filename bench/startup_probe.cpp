@@ -1,4 +1,5 @@
-// The program's start-up exactly as main.cpp runs it, reporting its window's first frame:
+// The program's start-up as main.cpp runs it, reporting its window's first frame (its command line
+// aside, as the probe takes arguments of its own):
 //   startup_probe LAUNCH_NS           prints "first_frame_ms MS" and ends
 //   startup_probe LAUNCH_NS --fill    then sizes the matrix to 255 x 255, fills it with
 //                                     "Random" and prints the resident memory before and after
@@ -7,6 +8,7 @@
 #include "Unit1.h"
 #include "firstpaint.h"
 #include "processfigures.h"
+#include "programidentity.h"
 #include "settle.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     const char* launch = argv[1];
     const bool fill = argc > 2 && std::strcmp(argv[2], "--fill") == 0;
     TApplication application(argc, argv);
+    IdentifyProgram();
     application.CreateForm(Form1);
     new FirstPaintProbe(*Form1, [launch, fill] {
         std::printf("first_frame_ms %.3f\n", millisecondsSince(launch));

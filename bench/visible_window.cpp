@@ -1,5 +1,5 @@
 // The window of bench/visible.py's frames, as one process of its own on an X server:
-//   visible_window program    the program's start-up exactly as main.cpp runs it
+//   visible_window program    the program's start-up as main.cpp runs it, its command line aside
 //   visible_window peer       the same window run by NaiveWindow (a QTableWidget, an item a cell)
 // Once the window has shown its first frame it prints its X window and the points the driver
 // clicks, one "name x y" a line in screen pixels, then "ready", and runs until it is closed.
@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "firstpaint.h"
 #include "naivewindow.h"
+#include "programidentity.h"
 #include "toolkit/application.h"
 #include "toolkit/stringgrid.h"
 #include "windowcontrols.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     const bool peer = std::strcmp(argv[1], "peer") == 0;
     TApplication application(argc, argv);
+    IdentifyProgram();
     application.CreateForm(Form1);
     QAbstractItemView* cells = &control<TStringGrid>("StringGrid1");
     if (peer)

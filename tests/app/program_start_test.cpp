@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -95,11 +97,34 @@ TEST(ProgramIdentity, TellsVersionDesktopFileAndIcon) {
         QStringLiteral(MATRIX_DESKTOP_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-#if !defined(_WIN32)
-    // The icon draws, which takes Qt's SVG support. Windows shows the executable's own icon
-    // resource instead, and its Qt has no SVG support.
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
     EXPECT_FALSE(icon.pixmap(48).isNull());
-#endif
 }
+
+#if !defined(_WIN32)
+// The window's pictures are the desktop file's SVG as Qt draws it (Windows' Qt has no SVG
+// support): renderers differ only in how they smooth edges, a few levels of 255 on average, where
+// another picture differs by tens.
+TEST(ProgramIdentity, WindowIconIsTheDesktopFilesPicture) {
+    IdentifyProgram();
+    const QIcon svg(QStringLiteral(MATRIX_DESKTOP_DIR "/%1.svg").arg(ProgramDesktopFileName()));
+    for (const QSize size : QGuiApplication::windowIcon().availableSizes()) {
+        const QImage built = QGuiApplication::windowIcon().pixmap(size).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const QImage drawn = svg.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(built.size(), drawn.size());
+        long long difference = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = built.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        const double perChannel = double(difference) / (4.0 * size.width() * size.height());
+        EXPECT_LT(perChannel, 8.0) << size.width() << " px";
+    }
+}
+#endif
 
 } // namespace
