@@ -80,9 +80,9 @@ string(CONCAT CPACK_DEBIAN_PROGRAM_DESCRIPTION
 # Debian build: in a package build tree debian/<package>/ with DEBIAN/shlibs, made here beside the
 # built library.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
-# Qt loads the SVG plugins that draw the window's icon at run time, where dpkg-shlibdeps cannot see
-# them; CPack puts its findings after this.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS libqt6svg6)
+# Qt's Wayland platform plugin, which Qt loads at run time where dpkg-shlibdeps cannot see it: without
+# it the program runs on a Wayland desktop through Xwayland.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS qt6-wayland)
 set(velmora_shlibs_tree ${PROJECT_BINARY_DIR}/deb-shlibs)
 set(velmora_package_tree ${velmora_shlibs_tree}/debian/${velmora_package})
 set(velmora_shlibs ${velmora_package_tree}/DEBIAN/shlibs)

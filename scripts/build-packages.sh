@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 shift
-command -v dpkg-buildflags >/dev/null || { echo "dpkg-buildflags is missing; install dpkg-dev"; exit 1; }
+# Installs what building and packaging need, if missing, as ./run.sh does.
+"$root/scripts/install-deps.sh" --packages
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3"
 flags() { dpkg-buildflags --get "$1"; }

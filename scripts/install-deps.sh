@@ -3,27 +3,34 @@
 # Runs apt-get as root, through sudo otherwise (scripts/as-root.sh).
 #   scripts/install-deps.sh               the packages of the program, the tests and the benchmarks
 #   scripts/install-deps.sh --program     only those that building and running the program need
+#   scripts/install-deps.sh --packages    those and what making its Debian packages adds
 #   scripts/install-deps.sh PACKAGE...    these instead; a PACKAGE:i386 adds that architecture
 set -euo pipefail
 
-# The compiler, CMake and Qt 6, with its SVG plugins for the window's icon, and a font with
-# Cyrillic.
+# The compiler, CMake and Qt 6, and a font with Cyrillic.
 program=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqt6svg6
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fontconfig
 )
+# The Debian packages: Debian's build flags, dpkg-shlibdeps and dpkg-gensymbols, and file, with
+# which CPack finds the binaries to strip and to look up the libraries of.
+packaging=(dpkg-dev file)
 # The test suite, the sanitizer and fuzzing builds, the package checks, the desktop tests under
-# Xvfb and the benchmarks.
+# Xvfb and weston and the benchmarks. Qt's SVG plugins draw the desktop file's icon for the test
+# that compares the window's built-in pictures with it; the manual pages are read in a Russian
+# locale made with localedef (locales).
 tests=(
     clang libclang-rt-14-dev python3
-    libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev pkg-config binutils file lintian devscripts man-db
+    libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
+    desktop-file-utils appstream pkg-config binutils lintian devscripts man-db locales
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick python3-xlib xclip
+    weston qt6-wayland
 )
 case "${1:-}" in
-'') packages=("${program[@]}" "${tests[@]}") ;;
+'') packages=("${program[@]}" "${packaging[@]}" "${tests[@]}") ;;
 --program) packages=("${program[@]}") ;;
+--packages) packages=("${program[@]}" "${packaging[@]}") ;;
 *) packages=("$@") ;;
 esac
 

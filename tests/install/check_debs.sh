@@ -123,8 +123,11 @@ depends_of $dev_package | grep -qxF "$library_package (= $version)" ||
 for package in libc6 libstdc++6 libqt6widgets6; do
     depended $program_package | grep -qx "$package" || fail "$program_package does not depend on $package"
 done
-# and the SVG plugins, which Qt loads for the icon.
-depended $program_package | grep -qx libqt6svg6 || fail "$program_package does not depend on libqt6svg6"
+# Nothing it does not load: its icon is built in, so no SVG plugins.
+depended $program_package | grep -qx libqt6svg6 && fail "$program_package depends on libqt6svg6"
+# Qt's Wayland plugin, loaded at run time, is recommended.
+[ "$(dpkg-deb -f "$(deb_of $program_package)" Recommends)" = qt6-wayland ] ||
+    fail "$program_package does not recommend qt6-wayland alone"
 depends_of $program_package | grep -qxF "$library_package (>= $version)" ||
     fail "$program_package does not depend on $library_package (>= $version)"
 
