@@ -1,9 +1,14 @@
-"""The real program on a headless X display, for the tests that drive or look at its window."""
+"""The real program on a headless display, for the tests that drive or look at its window."""
 
 import contextlib
 import os
 import subprocess
 import time
+import xml.etree.ElementTree as ElementTree
+
+WINDOW_TITLE = "ЛР №6. Применение DLL."
+# The window's colour, $00FFFF80.
+AQUA = "rgb(128,255,255)"
 
 
 @contextlib.contextmanager
@@ -47,3 +52,32 @@ def wait_for(what, condition, seconds=30):
             raise AssertionError(f"gave up waiting for {what}")
         time.sleep(0.1)
     return result
+
+
+def geometries(description):
+    """The window's rectangle and each control's class and rectangle, by the control's name."""
+    def rect(widget):
+        found = widget.find("property[@name='geometry']/rect")
+        return tuple(int(found.find(part).text) for part in ("x", "y", "width", "height"))
+    form = ElementTree.parse(description).getroot().find("widget")
+    return rect(form), {widget.get("name"): (widget.get("class"), rect(widget))
+                        for widget in form.iterfind("widget")}
+
+
+def magick(*arguments):
+    return subprocess.run(["convert", *arguments], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def box(shot, region, aqua):
+    """The bounding box (x, y, width, height) within region of the aqua pixels, or of the others.
+
+    The region's corners must be of the other kind."""
+    # The pixels looked for turn white, the others black; trimming the black leaves the box.
+    others, aquas = ("black", "white") if aqua else ("white", "black")
+    trim = magick(shot, "-crop", "{2}x{3}+{0}+{1}".format(*region), "+repage",
+                  "-fill", others, "+opaque", AQUA, "-fill", aquas, "-opaque", AQUA,
+                  "-format", "%@", "info:")
+    size, x, y = trim.split("+")
+    width, height = size.split("x")
+    return int(x), int(y), int(width), int(height)

@@ -17,9 +17,7 @@ except (ImportError, ValueError) as missing:
     print(f"skipped: the AT-SPI bindings for Python are missing ({missing})")
     sys.exit(77)
 
-from desktop import running, wait_for, x_display
-
-WINDOW_TITLE = "ЛР №6. Применение DLL."
+from desktop import WINDOW_TITLE, running, wait_for, x_display
 
 
 def main_window():

@@ -9,49 +9,17 @@ not as a pixel-doubled copy of the text at scale 1. The screenshot is kept for a
 
 import subprocess
 import sys
-import xml.etree.ElementTree as ElementTree
 
-from desktop import running, wait_for, x_display
+from desktop import box, geometries, magick, running, wait_for, x_display
 
 SCALE = 2
-# The window's colour, $00FFFF80.
-AQUA = "rgb(128,255,255)"
 # Of every control that paints its whole rectangle.
 FILLED_CLASSES = {"TEdit", "TButton", "TStringGrid"}
-
-
-def magick(*arguments):
-    return subprocess.run(["convert", *arguments], check=True, capture_output=True,
-                          text=True).stdout
-
-
-def box(shot, region, aqua):
-    """The bounding box (x, y, width, height) within region of the aqua pixels, or of the others.
-
-    The region's corners must be of the other kind."""
-    # The pixels looked for turn white, the others black; trimming the black leaves the box.
-    others, aquas = ("black", "white") if aqua else ("white", "black")
-    trim = magick(shot, "-crop", "{2}x{3}+{0}+{1}".format(*region), "+repage",
-                  "-fill", others, "+opaque", AQUA, "-fill", aquas, "-opaque", AQUA,
-                  "-format", "%@", "info:")
-    size, x, y = trim.split("+")
-    width, height = size.split("x")
-    return int(x), int(y), int(width), int(height)
 
 
 def scaled(rect, origin, grow=0):
     x, y, width, height = (SCALE * value for value in rect)
     return x + origin[0] - grow, y + origin[1] - grow, width + 2 * grow, height + 2 * grow
-
-
-def geometries(description):
-    """The window's rectangle and each control's class and rectangle, by the control's name."""
-    def rect(widget):
-        found = widget.find("property[@name='geometry']/rect")
-        return tuple(int(found.find(part).text) for part in ("x", "y", "width", "height"))
-    form = ElementTree.parse(description).getroot().find("widget")
-    return rect(form), {widget.get("name"): (widget.get("class"), rect(widget))
-                        for widget in form.iterfind("widget")}
 
 
 def painted_screenshot(display, shot, screen):
