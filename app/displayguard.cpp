@@ -1,5 +1,7 @@
 #include "displayguard.h"
 
+#include "heldstandarderror.h"
+
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
@@ -54,6 +56,7 @@ QString failureLine() {
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        ReleaseStandardError(false);
         std::fputs(failureLine().toUtf8().constData(), stderr);
         std::fflush(stderr);
         // Halfway through constructing the application nothing is left to clean up, and Qt's
@@ -70,6 +73,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 DisplayGuard::DisplayGuard(const char* programPath) {
     guardedProgram = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
     previousHandler = qInstallMessageHandler(holdOrEnd);
+    HoldStandardError();
 }
 
 DisplayGuard::~DisplayGuard() {
@@ -80,6 +84,7 @@ void DisplayGuard::Opened() {
     if (!guarding_)
         return;
     guarding_ = false;
+    ReleaseStandardError(true);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(message.file.c_str(), message.line,

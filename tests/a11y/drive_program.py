@@ -4,7 +4,7 @@ Finds the controls by the names a screen reader speaks, sets the row count throu
 editable text, presses "Random" and "Задача 1" through their actions, reads the matrix through
 the table interface and the count from the label that "Кол-во четных элементов =" labels.
 
-Run inside a D-Bus session of its own (dbus-run-session); exits 77 when the AT-SPI bindings
+Run inside a D-Bus session of its own (own_session.sh); exits 77 when the AT-SPI bindings
 for Python are missing.
 """
 

@@ -6,7 +6,7 @@ titled, with the desktop file's name as its application id (by which the desktop
 window to its menu entry), its client area painted at the window description's size. «Выход»,
 pressed over the accessibility bus, then ends the program with status 0.
 
-Run inside a D-Bus session of its own (dbus-run-session); exits 77 when the AT-SPI bindings
+Run inside a D-Bus session of its own (own_session.sh); exits 77 when the AT-SPI bindings
 for Python are missing.
 
     wayland_window.py PROGRAM WINDOW_DESCRIPTION.ui DESKTOP_FILE SCREENSHOT.png
@@ -102,6 +102,12 @@ def main():
 
             press(control(window, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
             assert process.wait(timeout=30) == 0, process.returncode
+        except AssertionError:
+            # What the program said, and the last of its Wayland conversation.
+            with open(errors_file) as errors:
+                lines = errors.read().splitlines()
+            print("\n".join([line for line in lines if not line.startswith("[")] + lines[-8:]))
+            raise
         finally:
             if process.poll() is None:
                 process.terminate()

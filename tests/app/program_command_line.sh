@@ -45,7 +45,9 @@ expect 2 err "matrix: лишний аргумент «matrix.txt»: програ
 no_window() {
     local what=$1 line=$2
     shift 2
-    run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program"
+    # Without XDG_RUNTIME_DIR too, as in a bare environment, where Wayland's client library
+    # says on its own that it cannot connect.
+    run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$@" "$program"
     [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
     [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q "^matrix: $line" <<<"$err" ||
         fail "$what: said '$err', not one line beginning '$line'"
