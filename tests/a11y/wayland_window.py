@@ -80,6 +80,10 @@ def main():
                    if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
         session.update(XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY=SOCKET,
                        XDG_SESSION_TYPE="wayland")
+        if "ASAN_OPTIONS" in session:
+            # What Qt's Wayland client and Mesa leave at exit is known only by whole stacks
+            # (tests/sanitizers/lsan.supp), which the fast unwinder loses in those libraries.
+            session["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         shots = os.path.join(runtime_dir, "shots")
         os.mkdir(shots)
         errors_file = os.path.join(runtime_dir, "matrix.err")
