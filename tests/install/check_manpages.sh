@@ -75,7 +75,7 @@ check_page() {
     local locale=$1 page=$2
     shift 2
     local said
-    said=$(as_user "$locale" man "$@" matrix 2>&1 >/dev/null)
+    said=$(as_user "$locale" man --warnings "$@" matrix 2>&1 >/dev/null)
     [ -z "$said" ] || fail "[$locale] man ${*:+$* }matrix says: $said"
     check_rendering "$locale" "$page" "$(letters_of "$locale")" \
         "$(as_user "$locale" man "$@" matrix 2>/dev/null)"
