@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -20,135 +18,64 @@ namespace {
 
 const QString ellipsis = QStringLiteral("\u2026");
 
+// What QLineEdit does with the key, for the runs of keys that Undo takes back at once.
+WindowedText::Edit editOf(const QKeyEvent& event) {
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return WindowedText::Edit::Other;
+    if (event.key() == Qt::Key_Backspace)
+        return WindowedText::Edit::Backspacing;
+    if (event.key() == Qt::Key_Delete)
+        return WindowedText::Edit::Deleting;
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.front().isPrint() ? WindowedText::Edit::Typing
+                                                       : WindowedText::Edit::Other;
+}
+
 } // namespace
 
 WindowedLineEdit::WindowedLineEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt cuts a text at 32,767 characters by default; the edit takes any text whole.
     setMaxLength(std::numeric_limits<int>::max());
-    // Whichever Qt tells of first, an edit or the selection it leaves, followSelection leaves
-    // the edit to followEdit, which needs the selection the edit replaced. Qt tells of an edit
-    // before the change it makes.
-    connect(this, &QLineEdit::selectionChanged, this, &WindowedLineEdit::followSelection);
-    connect(this, &QLineEdit::textEdited, this, &WindowedLineEdit::followEdit);
+    // Qt tells of an edit before the selection and the cursor it leaves, which followSelection
+    // then finds told.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(this, &QLineEdit::textChanged, this, &WindowedLineEdit::followChange);
+    connect(this, &QLineEdit::selectionChanged, this, &WindowedLineEdit::followSelection);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &WindowedLineEdit::followSelection);
 }
 
 void WindowedLineEdit::setWholeText(const QString& text) {
-    if (holdsWholeText(text))
+    if (!text_.setText(text))
         return;
-    dropped_.clear();
-    beforeRewindow_.reset();
-    undone_.reset();
-    showWindow(text, text.size(), text.size());
-    emit wholeTextChanged();
-}
-
-QString WindowedLineEdit::wholeText() const {
-    if (keptLength_ == 0)
-        return text();
-    const QString window = text();
-    if (QStringView(whole_).sliced(keptLength_) == window)
-        return whole_;
-    if (whole_.isDetached()) {
-        // Nobody holds the whole text as last put together: only its window is written anew, so
-        // a key typed beside millions of characters kept aside copies none of them.
-        whole_.truncate(keptLength_);
-        whole_.append(window);
-    } else {
-        holdRemembered();
-        whole_ = joined(window);
-    }
-    return whole_;
-}
-
-QString WindowedLineEdit::joined(QStringView window) const {
-    if (QStringView(whole_).sliced(keptLength_) == window)
-        return whole_;
-    QString text;
-    // Room for the longest window, which wholeText() then writes in place.
-    text.reserve(keptLength_ + std::max(window.size(), longestWindow));
-    text.append(keptAside()).append(window);
-    return text;
-}
-
-bool WindowedLineEdit::holdsWholeText(QStringView text) const {
-    const QStringView kept = keptAside();
-    // A text sharing the edit's own needs no comparing of the part kept aside.
-    const bool sameKept = text.data() == kept.data() || text.startsWith(kept);
-    return text.size() == kept.size() + this->text().size() && sameKept &&
-           text.sliced(kept.size()) == this->text();
-}
-
-void WindowedLineEdit::insertWhole(const QString& text) {
-    if (fitsWindow(text.size())) {
-        insert(text);
-        return;
-    }
-    const QString before = joined(QLineEdit::text());
-    qsizetype from = keptLength_ + (hasSelectedText() ? selectionStart() : cursorPosition());
-    const qsizetype to = from + (hasSelectedText() ? selectionLength() : 0);
-    if (keptAsideSelected_)
-        from = 0;
-    QString whole = text;
-    if (from > 0 || to < before.size()) {
-        whole.clear();
-        whole.reserve(before.size() - (to - from) + text.size());
-        whole.append(QStringView(before).first(from))
-            .append(text)
-            .append(QStringView(before).sliced(to));
-    }
-    beforeRewindow_ = before;
-    undone_.reset();
-    showEdited(std::move(whole), from + text.size());
-}
-
-void WindowedLineEdit::rememberWholeText() {
-    remembered_ = Remembered{keptLength_, text(), QString()};
+    showText();
+    tellChanged(false);
 }
 
 void WindowedLineEdit::returnToRemembered() {
-    if (!remembered_)
+    if (!text_.returnToRemembered())
         return;
-    Remembered remembered = *std::exchange(remembered_, std::nullopt);
-    QString& base = remembered.base.isNull() ? whole_ : remembered.base;
-    QString text;
-    if (remembered.keptLength == 0) {
-        text = remembered.window;
-    } else if (base.isDetached()) {
-        // Only the window is written anew, past the part kept aside.
-        base.truncate(remembered.keptLength);
-        base.append(remembered.window);
-        text = base;
-    } else {
-        text.reserve(remembered.keptLength + remembered.window.size());
-        text.append(QStringView(base).first(remembered.keptLength)).append(remembered.window);
-    }
-    setWholeText(text);
+    showText();
+    tellChanged(false);
 }
 
-void WindowedLineEdit::holdRemembered() const {
-    if (remembered_ && remembered_->base.isNull() && remembered_->keptLength > 0)
-        remembered_->base = whole_;
-}
-
-void WindowedLineEdit::showEdited(QString whole, qsizetype cursor) {
-    dropped_.clear();
-    showWindow(std::move(whole), cursor, cursor);
-    emit wholeTextChanged();
-    emit wholeTextEdited();
+void WindowedLineEdit::insertWhole(const QString& text) {
+    if (!text_.insert(text))
+        return;
+    showText();
+    tellChanged(true);
 }
 
 void WindowedLineEdit::copy() const {
     // As QLineEdit's: no copy of a text shown masked.
-    if (hasSelectedText() && echoMode() == Normal)
-        QGuiApplication::clipboard()->setText(keptAsideSelected_ ? wholeText() : selectedText());
+    if (text_.hasSelection() && echoMode() == Normal)
+        QGuiApplication::clipboard()->setText(text_.selectedText());
 }
 
 void WindowedLineEdit::cut() {
-    if (!hasSelectedText())
+    if (!text_.hasSelection())
         return;
     copy();
-    del();
+    insertWhole(QString());
 }
 
 void WindowedLineEdit::paste() {
@@ -156,65 +83,53 @@ void WindowedLineEdit::paste() {
 }
 
 void WindowedLineEdit::undo() {
-    if (isUndoAvailable() || !beforeRewindow_) {
-        QLineEdit::undo();
+    if (!text_.undo())
         return;
-    }
-    const QString before = *std::exchange(beforeRewindow_, std::nullopt);
-    undone_ = wholeText();
-    showEdited(before, before.size());
+    showText();
+    tellChanged(true);
 }
 
 void WindowedLineEdit::redo() {
-    if (isRedoAvailable() || !undone_) {
-        QLineEdit::redo();
+    if (!text_.redo())
         return;
-    }
-    const QString after = *std::exchange(undone_, std::nullopt);
-    beforeRewindow_ = wholeText();
-    showEdited(after, after.size());
+    showText();
+    tellChanged(true);
+}
+
+void WindowedLineEdit::clear() {
+    QLineEdit::selectAll();
+    if (!text_.insert(QString()))
+        return;
+    showText();
+    tellChanged(false);
 }
 
 QMenu* WindowedLineEdit::createStandardContextMenu() {
     QMenu* menu = QLineEdit::createStandardContextMenu();
-    struct Entry {
-        const char* caption;
-        std::function<void()> run;
-        // Beyond what QLineEdit finds it can do.
-        bool alsoAvailable;
-    };
-    // QLineEdit's own entries, found by their captions (translated alike); Delete and Select All
-    // act on the whole text as they are.
-    const Entry entries[] = {
-        {"&Undo", [this] { undo(); }, beforeRewindow_.has_value()},
-        {"&Redo", [this] { redo(); }, undone_.has_value()},
-        {"Cu&t", [this] { cut(); }, false},
-        {"&Copy", [this] { copy(); }, false},
-        {"&Paste", [this] { paste(); }, false},
-    };
-    for (QAction* action : menu->actions())
-        for (const Entry& entry : entries)
-            if (action->text().startsWith(QLineEdit::tr(entry.caption))) {
-                action->disconnect(this);
-                connect(action, &QAction::triggered, this, entry.run);
-                action->setEnabled(action->isEnabled() || entry.alsoAvailable);
-            }
+    // QLineEdit's entries, found by their captions (translated alike), call the slots above by
+    // name; QLineEdit enables Undo and Redo by its own history, which knows only the window.
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Undo")))
+            action->setEnabled(text_.isUndoAvailable());
+        else if (action->text().startsWith(QLineEdit::tr("&Redo")))
+            action->setEnabled(text_.isRedoAvailable());
+    }
     return menu;
 }
 
 void WindowedLineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (keptLength_ == 0)
+    if (text_.windowStart() == 0)
         return;
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QRect mark(contents.left(), contents.top(), textMargins().left(), contents.height());
     QPainter painter(this);
-    if (keptAsideSelected_)
+    const bool selected = text_.selectsKeptAside();
+    if (selected)
         painter.fillRect(mark, palette().brush(QPalette::Highlight));
-    painter.setPen(
-        palette().color(keptAsideSelected_ ? QPalette::HighlightedText : QPalette::Text));
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter.drawText(mark, Qt::AlignCenter, ellipsis);
 }
 
@@ -236,7 +151,9 @@ void WindowedLineEdit::keyPressEvent(QKeyEvent* event) {
     } else if (editable && event->matches(QKeySequence::DeleteEndOfLine)) {
         cutToEnd(cursorPosition());
     } else {
+        keyEdit_ = editOf(*event);
         QLineEdit::keyPressEvent(event);
+        keyEdit_ = WindowedText::Edit::Other;
         if (!event->isAccepted())
             return;
     }
@@ -265,8 +182,8 @@ void WindowedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void WindowedLineEdit::offerSelection() const {
     // QLineEdit has just offered the window alone.
     QClipboard& clipboard = *QGuiApplication::clipboard();
-    if (keptAsideSelected_ && clipboard.supportsSelection())
-        clipboard.setText(wholeText(), QClipboard::Selection);
+    if (text_.selectsKeptAside() && clipboard.supportsSelection())
+        clipboard.setText(text_.whole(), QClipboard::Selection);
 }
 
 void WindowedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -288,102 +205,65 @@ void WindowedLineEdit::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
 }
 
-bool WindowedLineEdit::windowWhollySelected() const {
-    return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
-}
-
-bool WindowedLineEdit::fitsWindow(qsizetype inserted) const {
-    return text().size() - selectedText().size() + inserted <= longestWindow;
+int WindowedLineEdit::windowAnchor() const {
+    if (!hasSelectedText())
+        return cursorPosition();
+    return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
 }
 
 void WindowedLineEdit::followSelection() {
-    if (text() != windowBeforeChange_)
-        return; // an edit under way, which followEdit answers
-    if (const bool selected = keptLength_ > 0 && windowWhollySelected();
-        selected != keptAsideSelected_) {
-        keptAsideSelected_ = selected;
+    if (showing_ || QLineEdit::text() != text_.window())
+        return; // an edit under way, which followChange answers
+    const bool keptAsideSelected = text_.selectsKeptAside();
+    text_.select(windowAnchor(), cursorPosition());
+    if (text_.selectsKeptAside() != keptAsideSelected)
         update();
-    }
-}
-
-void WindowedLineEdit::followEdit() {
-    if (text().size() > longestWindow) {
-        // followChange re-windows; Undo then finds no history in QLineEdit.
-        beforeRewindow_ = joined(windowBeforeChange_);
-    }
-    undone_.reset();
-    if (keptAsideSelected_) {
-        dropped_ = joined(windowBeforeChange_);
-        droppedLength_ = keptLength_;
-        holdRemembered();
-        whole_.clear();
-        keepAside(0);
-    } else if (keptLength_ == 0 && !dropped_.isEmpty() &&
-               QStringView(dropped_).sliced(droppedLength_) == text()) {
-        // Undone back to the window the part kept aside was dropped with.
-        holdRemembered();
-        whole_ = std::exchange(dropped_, {});
-        keepAside(droppedLength_);
-    }
-    edited_ = true;
 }
 
 void WindowedLineEdit::followChange() {
     if (showing_)
         return;
-    if (!edited_) {
-        // Code has set QLineEdit's text, and with it emptied its history.
-        beforeRewindow_.reset();
-        undone_.reset();
+    const bool edited = std::exchange(edited_, false);
+    if (edited && QLineEdit::isRedoAvailable()) {
+        // QLineEdit has undone an edit of its own, called as QLineEdit: the window goes back, and
+        // the whole text's latest step is undone instead.
+        showText();
+        undo();
+        return;
     }
-    if (text().size() > longestWindow)
-        rewindow();
-    windowBeforeChange_ = text();
-    followSelection();
-    emit wholeTextChanged();
-    if (std::exchange(edited_, false))
-        emit wholeTextEdited();
-}
-
-void WindowedLineEdit::rewindow() {
-    dropped_.clear();
-    const qsizetype cursor = keptLength_ + cursorPosition();
-    qsizetype anchor = cursor;
-    if (hasSelectedText())
-        anchor = keptLength_ +
-                 (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart());
-    showWindow(joined(text()), anchor, cursor);
-}
-
-void WindowedLineEdit::showWindow(QString whole, qsizetype anchor, qsizetype cursor) {
-    const qsizetype size = whole.size();
-    qsizetype start = std::min(size - shownLength, std::min(anchor, cursor));
-    start = std::max<qsizetype>({0, start, size - longestWindow});
-    // A window never starts inside a surrogate pair. at(), not [], which would copy a shared text.
-    if (start > 0 && whole.at(start).isLowSurrogate())
-        --start;
-    holdRemembered();
-    whole_ = std::move(whole);
-    keepAside(start);
-    showing_ = true;
-    setText(whole_.sliced(start));
-    if (anchor == cursor)
-        setCursorPosition(static_cast<int>(cursor - start));
+    if (edited)
+        text_.editWindow(QLineEdit::text(), windowAnchor(), cursorPosition(), keyEdit_);
     else
-        setSelection(static_cast<int>(anchor - start), static_cast<int>(cursor - anchor));
+        text_.setWindow(QLineEdit::text()); // code set QLineEdit's text, and emptied its history
+    showText();
+    tellChanged(edited);
+}
+
+void WindowedLineEdit::showText() {
+    showing_ = true;
+    if (text_.revision() != shownRevision_ || QLineEdit::text() != text_.window()) {
+        // Also empties QLineEdit's own history, which knew only the window as it was.
+        QLineEdit::setText(text_.window());
+        shownRevision_ = text_.revision();
+    }
+    const int anchor = text_.windowAnchor();
+    const int cursor = text_.windowCursor();
+    if (anchor != windowAnchor() || cursor != cursorPosition()) {
+        if (anchor == cursor)
+            setCursorPosition(cursor);
+        else
+            setSelection(anchor, cursor - anchor);
+    }
     showing_ = false;
-    windowBeforeChange_ = text();
-    followSelection();
-}
-
-QStringView WindowedLineEdit::keptAside() const {
-    return QStringView(whole_).first(keptLength_);
-}
-
-void WindowedLineEdit::keepAside(qsizetype length) {
-    keptLength_ = length;
-    keptAsideSelected_ = false;
-    const int markWidth = length == 0 ? 0 : fontMetrics().horizontalAdvance(ellipsis) + 2;
-    setTextMargins(markWidth, 0, 0, 0);
+    const int markWidth =
+        text_.windowStart() == 0 ? 0 : fontMetrics().horizontalAdvance(ellipsis) + 2;
+    if (textMargins().left() != markWidth)
+        setTextMargins(markWidth, 0, 0, 0);
     update();
+}
+
+void WindowedLineEdit::tellChanged(bool edited) {
+    emit wholeTextChanged();
+    if (edited)
+        emit wholeTextEdited();
 }
