@@ -1,8 +1,10 @@
 #include "toolkit/windowedlineedit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -251,10 +253,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeTextOut,
                          });
 
 // Qt's keys that delete to the end of the line (on X11, Ctrl+U and Ctrl+K): from the start of the
-// window they take the whole text.
+// window they take the whole text, from inside it the rest of the window.
 struct LineKey : NamedCase {
     QKeySequence::StandardKey key;
     std::function<void(WindowedLineEdit&)> placeCursor;
+    bool fromTheStart = true;
 };
 
 class DeletedToTheEnd : public WindowedLineEditTest,
@@ -266,9 +269,11 @@ TEST_P(DeletedToTheEnd, HandsOverTheWholeText) {
     const QString text = HeldText{{"Long"}, 2002}.text();
     edit.setWholeText(text);
     GetParam().placeCursor(edit);
+    const qsizetype from =
+        GetParam().fromTheStart ? 0 : text.size() - shown() + edit.cursorPosition();
     QTest::keySequence(&edit, GetParam().key);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text);
-    EXPECT_EQ(edit.wholeText(), QString());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text.sliced(from));
+    EXPECT_TRUE(edit.wholeText() == text.first(from)) << edit.wholeText().size() << " characters";
     QTest::keySequence(&edit, QKeySequence::Undo);
     EXPECT_TRUE(edit.wholeText() == text);
 }
@@ -278,7 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineKey{{"CompleteLine"}, QKeySequence::DeleteCompleteLine, [](auto&) {}},
                       LineKey{{"EndOfLineFromTheWindowsStart"},
                               QKeySequence::DeleteEndOfLine,
-                              [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Home); }}),
+                              [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Home); }},
+                      LineKey{{"EndOfLineFromInsideTheWindow"},
+                              QKeySequence::DeleteEndOfLine,
+                              [](WindowedLineEdit& e) {
+                                  QTest::keyClick(&e, Qt::Key_Home);
+                                  for (int i = 0; i < 3; ++i)
+                                      QTest::keyClick(&e, Qt::Key_Right);
+                              },
+                              false}),
     caseName);
 
 // The text pasted: "2"s, below and above the bound.
@@ -378,7 +391,6 @@ TEST_F(WindowedLineEditTest, SettingTheTextItHoldsChangesNothing) {
     EXPECT_EQ(changes, 1);
 }
 
-// A paste that fits the window is QLineEdit's own, with its undo and redo.
 TEST_F(WindowedLineEditTest, ShortPasteIsUndoneAndRedone) {
     paste(u"34"_qs);
     QTest::keySequence(&edit, QKeySequence::Undo);
@@ -386,6 +398,201 @@ TEST_F(WindowedLineEditTest, ShortPasteIsUndoneAndRedone) {
     QTest::keySequence(&edit, QKeySequence::Redo);
     EXPECT_EQ(edit.wholeText(), u"1234");
     EXPECT_EQ(changes, 3);
+}
+
+// What copy, cut, paste, undo and redo must do with the whole text selected: how to set the edit
+// up, and what it must hold after, with what the clipboard holds.
+struct Operation : NamedCase {
+    const char* slot;
+    QKeySequence::StandardKey key;
+    Qt::Key menuAccelerator;
+    std::function<void(WindowedLineEdit&, const QString& pasted)> prepare;
+    // What the edit holds after, and the clipboard, given the text held and the text pasted.
+    std::function<std::pair<QString, QString>(const QString& text, const QString& pasted)> leaves;
+};
+
+void pasteByKey(WindowedLineEdit& edit, const QString& pasted) {
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(&edit, QKeySequence::Paste);
+}
+
+const Operation operations[] = {
+    {{"Copy"},
+     "copy",
+     QKeySequence::Copy,
+     Qt::Key_C,
+     [](WindowedLineEdit&, const QString&) {},
+     [](const QString& text, const QString&) { return std::pair(text, text); }},
+    {{"Cut"},
+     "cut",
+     QKeySequence::Cut,
+     Qt::Key_T,
+     [](WindowedLineEdit&, const QString&) {},
+     [](const QString& text, const QString&) { return std::pair(QString(), text); }},
+    {{"Paste"},
+     "paste",
+     QKeySequence::Paste,
+     Qt::Key_P,
+     [](WindowedLineEdit&, const QString& pasted) {
+         QGuiApplication::clipboard()->setText(pasted);
+     },
+     [](const QString&, const QString& pasted) { return std::pair(pasted, pasted); }},
+    {{"Undo"},
+     "undo",
+     QKeySequence::Undo,
+     Qt::Key_U,
+     pasteByKey,
+     [](const QString& text, const QString& pasted) { return std::pair(text, pasted); }},
+    {{"Redo"},
+     "redo",
+     QKeySequence::Redo,
+     Qt::Key_R,
+     [](WindowedLineEdit& edit, const QString& pasted) {
+         pasteByKey(edit, pasted);
+         QTest::keySequence(&edit, QKeySequence::Undo);
+     },
+     [](const QString&, const QString& pasted) { return std::pair(pasted, pasted); }},
+};
+
+// A public way to ask the edit for an operation.
+struct Route : NamedCase {
+    std::function<void(WindowedLineEdit&, const Operation&)> ask;
+};
+
+const Route routes[] = {
+    {{"Keys"}, [](WindowedLineEdit& e, const Operation& o) { QTest::keySequence(&e, o.key); }},
+    {{"ContextMenu"},
+     [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuAccelerator); }},
+    {{"SlotByName"},
+     [](WindowedLineEdit& e, const Operation& o) {
+         ASSERT_TRUE(QMetaObject::invokeMethod(&e, o.slot));
+     }},
+    {{"ConnectedSignal"},
+     [](WindowedLineEdit& e, const Operation& o) {
+         QAction action;
+         const std::string slot = std::to_string(QSLOT_CODE) + o.slot + "()";
+         ASSERT_TRUE(QObject::connect(&action, SIGNAL(triggered()), &e, slot.c_str()));
+         action.trigger();
+     }},
+};
+
+class WholeTextRoute
+    : public WindowedLineEditTest,
+      public ::testing::WithParamInterface<std::tuple<HeldText, Operation, Route>> {};
+
+TEST_P(WholeTextRoute, ActsOnTheWholeText) {
+    const auto& [held, operation, route] = GetParam();
+    const QString text = held.text();
+    const QString pasted(2000, u'2');
+    edit.setWholeText(text);
+    edit.selectAll();
+    operation.prepare(edit, pasted);
+
+    route.ask(edit, operation);
+
+    const auto [left, clipboard] = operation.leaves(text, pasted);
+    EXPECT_TRUE(edit.wholeText() == left)
+        << edit.wholeText().size() << " characters, not " << left.size();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == clipboard)
+        << "the clipboard holds " << QGuiApplication::clipboard()->text().size()
+        << " characters, not " << clipboard.size();
+    EXPECT_LE(shown(), WindowedLineEdit::longestWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeTextRoute,
+                         ::testing::Combine(::testing::ValuesIn(heldTexts),
+                                            ::testing::ValuesIn(operations),
+                                            ::testing::ValuesIn(routes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name + std::get<2>(info.param).name;
+                         });
+
+// Called as QLineEdit's, the edit's paste replaces the whole text selected, and undo undoes the
+// whole text's latest step where QLineEdit has an edit of its own to undo.
+TEST_F(WindowedLineEditTest, PasteAndUndoCalledAsQLineEditsActOnTheWholeText) {
+    const QString text = HeldText{{"Long"}, 2002}.text();
+    const QString pasted(2000, u'2');
+    edit.setWholeText(text);
+    QLineEdit& base = edit;
+    base.selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    base.paste();
+    EXPECT_TRUE(edit.wholeText() == pasted) << edit.wholeText().size() << " characters";
+    QTest::keyClick(&edit, Qt::Key_9);
+    base.undo();
+    EXPECT_TRUE(edit.wholeText() == pasted) << edit.wholeText().size() << " characters";
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_TRUE(edit.wholeText() == text) << edit.wholeText().size() << " characters";
+}
+
+// A text set by code starts a new history, whichever way it comes.
+struct TextSetByCode : NamedCase {
+    std::function<void(WindowedLineEdit&)> set;
+};
+
+class SetByCode : public WindowedLineEditTest,
+                  public ::testing::WithParamInterface<TextSetByCode> {};
+
+TEST_P(SetByCode, LeavesNothingToUndo) {
+    edit.setWholeText(HeldText{{"Long"}, 2002}.text());
+    paste(QString(2000, u'2'));
+    QTest::keyClick(&edit, Qt::Key_9);
+    GetParam().set(edit);
+    const QString set = edit.wholeText();
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_TRUE(edit.wholeText() == set) << edit.wholeText().size() << " characters";
+    EXPECT_FALSE(edit.createStandardContextMenu()->actions().first()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SetByCode,
+    ::testing::Values(
+        TextSetByCode{{"WholeText"}, [](WindowedLineEdit& e) { e.setWholeText(u"34"_qs); }},
+        TextSetByCode{{"SlotByName"},
+                      [](WindowedLineEdit& e) {
+                          QMetaObject::invokeMethod(&e, "setText", Q_ARG(QString, u"34"_qs));
+                      }},
+        TextSetByCode{{"AsQLineEdit"},
+                      [](WindowedLineEdit& e) { static_cast<QLineEdit&>(e).setText(u"34"_qs); }}),
+    caseName);
+
+// Read-only, the edit answers only the key that copies.
+TEST_F(WindowedLineEditTest, ReadOnlyItChangesForNoKey) {
+    const QString text = HeldText{{"Long"}, 2002}.text();
+    edit.setWholeText(text);
+    paste(u"3"_qs);
+    edit.setReadOnly(true);
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(u"4"_qs);
+    for (const auto key : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo})
+        QTest::keySequence(&edit, key);
+    EXPECT_TRUE(edit.wholeText() == text + u'3') << edit.wholeText().size() << " characters";
+    QTest::keySequence(&edit, QKeySequence::Copy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text + u'3');
+}
+
+TEST_F(WindowedLineEditTest, MaskedItCopiesNothing) {
+    edit.setWholeText(HeldText{{"Long"}, 2002}.text());
+    edit.setEchoMode(QLineEdit::Password);
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(u"4"_qs);
+    QTest::keySequence(&edit, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"4");
+}
+
+// A selection made with the mouse is the X selection too, the whole text where it is all selected.
+TEST_F(WindowedLineEditTest, ATripleClickOffersTheWholeTextAsTheXSelection) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (!clipboard.supportsSelection())
+        GTEST_SKIP() << "the platform has no X selection";
+    const QString text = HeldText{{"Long"}, 2002}.text();
+    edit.setWholeText(text);
+    const QPoint inside(edit.width() / 2, edit.height() / 2);
+    QTest::mouseDClick(&edit, Qt::LeftButton, {}, inside);
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(clipboard.text(QClipboard::Selection) == text)
+        << clipboard.text(QClipboard::Selection).size() << " characters";
 }
 
 } // namespace
