@@ -149,10 +149,7 @@ TEST_P(LongTextEntry, KeepsTheWholeTextAndShowsABoundedWindow) {
 INSTANTIATE_TEST_SUITE_P(Texts, LongTextEntry,
                          ::testing::Combine(::testing::ValuesIn(longTexts),
                                             ::testing::ValuesIn(actions)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
-                         });
+                         tupleCaseName);
 
 // Opens the edit's context menu as a right click does and picks an entry by its accelerator.
 void pickFromContextMenu(QLineEdit& edit, Qt::Key accelerator) {
@@ -247,10 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeTextOut,
                          ::testing::Combine(::testing::ValuesIn(heldTexts),
                                             ::testing::ValuesIn(selections),
                                             ::testing::ValuesIn(waysOut)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name + std::get<2>(info.param).name;
-                         });
+                         tupleCaseName);
 
 // Qt's keys that delete to the end of the line (on X11, Ctrl+U and Ctrl+K): from the start of the
 // window they take the whole text, from inside it the rest of the window.
@@ -353,11 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedOverAll,
                                             ::testing::ValuesIn(pastedTexts),
                                             ::testing::ValuesIn(pastePaths),
                                             ::testing::ValuesIn(undoAndRedo)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name + std::get<2>(info.param).name +
-                                    std::get<3>(info.param).name;
-                         });
+                         tupleCaseName);
 
 TEST_F(WindowedLineEditTest, MiddleClickPastesTheWholeXSelectionAtTheClick) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
@@ -503,10 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeTextRoute,
                          ::testing::Combine(::testing::ValuesIn(heldTexts),
                                             ::testing::ValuesIn(operations),
                                             ::testing::ValuesIn(routes)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name + std::get<2>(info.param).name;
-                         });
+                         tupleCaseName);
 
 // Called as QLineEdit's, the edit's paste replaces the whole text selected, and undo undoes the
 // whole text's latest step where QLineEdit has an edit of its own to undo.

@@ -183,10 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, History,
                          ::testing::Combine(::testing::ValuesIn(texts),
                                             ::testing::ValuesIn(placements),
                                             ::testing::ValuesIn(stepLists)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name + std::get<2>(info.param).name;
-                         });
+                         tupleCaseName);
 
 // A text of 3,000 characters, its window the last 512.
 class WindowedTextTest : public ::testing::Test {
