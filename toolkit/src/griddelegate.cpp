@@ -110,11 +110,11 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = dynamic_cast<CellEditor*>(object);
     if (editor && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // setModelData puts the text back once the cell has let go of the one it holds.
+        // The view answers with setModelData, which puts the text back once the cell has let go
+        // of the one it holds.
         puttingBack_ = editor;
         emit commitData(editor);
-        if (std::exchange(puttingBack_, nullptr) == editor)
-            editor->returnToRemembered(); // no view took the commit
+        puttingBack_ = nullptr;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
