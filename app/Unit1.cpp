@@ -80,17 +80,17 @@ Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols
     Matrica matrix;
     SizeMatrix(matrix, rows, cols);
     plainRows.resize(rows);
-    // Where the store lacks a cell of a row, that cell was never written and reads as empty, which
-    // no conversion takes: the row fails either way, so it is read as empty throughout.
-    static const QString neverWritten;
     for (int r = 1; r <= rows; ++r) {
-        const QString* const texts = grid.rowTexts(1, r, cols);
+        std::int32_t* const values = matrix[r - 1].Data();
         bool plain = true;
         for (int c = 1; c <= cols; ++c) {
-            const QString& text = texts ? texts[c - 1] : neverWritten;
-            const std::optional<std::int32_t> plainValue = IntToStrValue(text);
-            matrix[r - 1][c - 1] = plainValue ? *plainValue : StrToInt(text);
-            plain = plain && plainValue.has_value();
+            const QString text = grid.Cells(c, r);
+            std::int32_t value = 0;
+            if (!IntToStrValue(text, value)) {
+                value = StrToInt(text);
+                plain = false;
+            }
+            values[c - 1] = value;
         }
         plainRows[static_cast<std::size_t>(r - 1)] = plain;
     }

@@ -135,6 +135,12 @@ struct OverSharedCase {
     std::int32_t value;
 };
 
+// IntToStrValue's answer and value as one.
+std::optional<std::int32_t> plainValueOf(const QString& text) {
+    std::int32_t value = 0;
+    return IntToStrValue(text, value) ? std::optional(value) : std::nullopt;
+}
+
 // IntToStr's own strings are read by where their characters lie; any other string over those
 // characters, starting inside one or ending early, is read by its characters.
 TEST(StrToInt, ReadsStringsOverIntToStrsCharactersByTheirOwnText) {
@@ -150,7 +156,7 @@ TEST(StrToInt, ReadsStringsOverIntToStrsCharactersByTheirOwnText) {
          }) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(StrToInt(each.text), each.value);
-        EXPECT_EQ(IntToStrValue(each.text), each.value);
+        EXPECT_EQ(plainValueOf(each.text), each.value);
     }
 }
 
@@ -158,11 +164,13 @@ TEST(StrToInt, ReadsStringsOverIntToStrsCharactersByTheirOwnText) {
 // IntToStr's; every other integer text has none.
 TEST(IntToStrValue, OnlyForWhatIntToStrWrites) {
     for (const std::int32_t value : {0, -50, 255, 256, -1000, INT32_MAX, INT32_MIN})
-        EXPECT_EQ(IntToStrValue(QString::number(value)), value);
+        EXPECT_EQ(plainValueOf(QString::number(value)), value);
     for (const char16_t* text : {u"2147483648", u"-2147483649", u"99999999999", u"007", u"-0",
                                  u"+5", u" 5", u"5 ", u"$10", u"1:", u"/1", u"-", u""}) {
         const QString notPlain = QString::fromUtf16(text);
-        EXPECT_EQ(IntToStrValue(notPlain), std::nullopt) << notPlain.toStdString();
+        std::int32_t untouched = 12345;
+        EXPECT_FALSE(IntToStrValue(notPlain, untouched)) << notPlain.toStdString();
+        EXPECT_EQ(untouched, 12345) << notPlain.toStdString();
     }
 }
 

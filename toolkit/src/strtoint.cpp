@@ -128,8 +128,8 @@ EConvertError::EConvertError(const QString& text)
 
 std::int32_t StrToInt(const QString& text) {
     // A cell's text is nearly always one of IntToStr's shared texts, whose value its place gives.
-    if (const std::optional<std::int32_t> shared = sharedtexts::valueOf(text))
-        return *shared;
+    if (std::int32_t shared; sharedtexts::valueOf(text, shared))
+        return shared;
     // Nearly every cell holds a sign at most and a few decimal digits: nine digits cannot
     // overflow, so such a text needs neither the prefix rules nor a range check.
     const char16_t* chars = QStringView(text).utf16();
@@ -157,32 +157,34 @@ QString IntToStr(std::int32_t value) {
 }
 
 // The value of a text exactly as IntToStr writes it: a minus sign for negatives, then the digits
-// with no leading zero; none for anything else.
-std::optional<std::int32_t> strtoint_detail::plainDecimalValue(QStringView text) {
+// with no leading zero; false for anything else.
+bool strtoint_detail::plainDecimalValue(QStringView text, std::int32_t& value) {
     const char16_t* const chars = text.utf16();
     const qsizetype size = text.size();
     const qsizetype firstDigit = size > 0 && chars[0] == u'-' ? 1 : 0;
     const qsizetype digits = size - firstDigit;
     // Ten digits hold any 32-bit value; only "0" itself starts with a zero.
     if (digits < 1 || digits > 10 || (chars[firstDigit] == u'0' && size > 1))
-        return std::nullopt;
+        return false;
     std::int64_t magnitude = 0;
     for (qsizetype i = firstDigit; i < size; ++i) {
         const auto digit = static_cast<unsigned>(chars[i] - u'0');
         if (digit > 9)
-            return std::nullopt;
+            return false;
         magnitude = magnitude * 10 + digit;
     }
-    const std::int64_t value = firstDigit ? -magnitude : magnitude;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    const std::int64_t signedValue = firstDigit ? -magnitude : magnitude;
+    if (signedValue < std::numeric_limits<std::int32_t>::min() ||
+        signedValue > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
 }
 
 QString SharedTextOf(QStringView text) {
-    const std::optional<std::int32_t> value = strtoint_detail::plainDecimalValue(text);
-    if (!value || *value < -sharedtexts::magnitude || *value > sharedtexts::magnitude)
+    std::int32_t value = 0;
+    if (!strtoint_detail::plainDecimalValue(text, value) || value < -sharedtexts::magnitude ||
+        value > sharedtexts::magnitude)
         return text.toString();
-    return sharedStrings()[static_cast<std::size_t>(*value + sharedtexts::magnitude)];
+    return sharedStrings()[static_cast<std::size_t>(value + sharedtexts::magnitude)];
 }

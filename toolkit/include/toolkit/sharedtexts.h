@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 // The texts of -255 to 255 as IntToStr writes them, laid down at compile time: every random cell
 // value and every row and column number lies there. IntToStr hands them out as strings over this
@@ -54,17 +53,20 @@ inline constexpr auto texts = [] {
     return all;
 }();
 
-// The value whose shared text `text` is: none for any other string, even one of the same
-// characters. Inline, as reading a grid asks it of every cell.
-inline std::optional<std::int32_t> valueOf(const QString& text) {
+// Sets value to the value whose shared text `text` is and answers true; false for any other
+// string, even one of the same characters, leaving value as it was. A flag and the value apart,
+// not an optional: inline in a loop over a grid's cells both stay in registers, where an
+// optional's two parts, stored apart and loaded as one, stall the load on every cell.
+inline bool valueOf(const QString& text, std::int32_t& value) {
     const auto offset = reinterpret_cast<std::uintptr_t>(text.constData()) -
                         reinterpret_cast<std::uintptr_t>(texts.data());
     if (offset >= sizeof texts || offset % sizeof(Text) != 0)
-        return std::nullopt;
+        return false;
     const std::size_t index = offset / sizeof(Text);
     if (text.size() != texts[index].size)
-        return std::nullopt;
-    return static_cast<std::int32_t>(index) - magnitude;
+        return false;
+    value = static_cast<std::int32_t>(index) - magnitude;
+    return true;
 }
 
 } // namespace sharedtexts

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 
 // Raised when a text is not a valid integer text.
@@ -26,16 +25,15 @@ QString IntToStr(std::int32_t value);
 
 namespace strtoint_detail {
 // IntToStrValue read from the characters.
-std::optional<std::int32_t> plainDecimalValue(QStringView text);
+bool plainDecimalValue(QStringView text, std::int32_t& value);
 } // namespace strtoint_detail
 
-// The value whose IntToStr is exactly text; none for any other text (a plus sign, a leading
-// zero, spaces, hexadecimal, ...). IntToStr's own strings for -255 to 255 are known by where their
-// characters lie, with no character read; inline, as reading a grid asks it of every cell.
-inline std::optional<std::int32_t> IntToStrValue(const QString& text) {
-    if (const std::optional<std::int32_t> shared = sharedtexts::valueOf(text))
-        return shared;
-    return strtoint_detail::plainDecimalValue(text);
+// Sets value to the value whose IntToStr is exactly text and answers true; false for any other
+// text (a plus sign, a leading zero, spaces, hexadecimal, ...), leaving value as it was.
+// IntToStr's own strings for -255 to 255 are known by where their characters lie, with no
+// character read; inline, as reading a grid asks it of every cell (see sharedtexts::valueOf).
+inline bool IntToStrValue(const QString& text, std::int32_t& value) {
+    return sharedtexts::valueOf(text, value) || strtoint_detail::plainDecimalValue(text, value);
 }
 
 // The text as a string: IntToStr's own string when the text is exactly what IntToStr gives for
