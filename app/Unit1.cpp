@@ -80,11 +80,17 @@ Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols
     Matrica matrix;
     SizeMatrix(matrix, rows, cols);
     plainRows.resize(rows);
+    // Where the store lacks a cell of a row, that cell was never written and reads as empty, which
+    // no conversion takes: the row fails either way, so it is read as empty throughout. The rows'
+    // texts are taken where the grid keeps them: a cell taken as a copy costs its reference count
+    // check and a reload of the grid's bookkeeping each.
+    static const QString neverWritten;
     for (int r = 1; r <= rows; ++r) {
         std::int32_t* const values = matrix[r - 1].Data();
+        const QString* const texts = grid.rowTexts(1, r, cols);
         bool plain = true;
         for (int c = 1; c <= cols; ++c) {
-            const QString text = grid.Cells(c, r);
+            const QString& text = texts ? texts[c - 1] : neverWritten;
             std::int32_t value = 0;
             if (!IntToStrValue(text, value)) {
                 value = StrToInt(text);

@@ -27,7 +27,8 @@ struct RotationCase : NamedCase {
 class GridCellsRotation : public ::testing::TestWithParam<RotationCase> {};
 
 // Whether a rotation moves the rows' index or their texts, each row of the block ends one lower,
-// the last at the top, every row once; the cells beside the block and the rows around it stay.
+// the last at the top, every row once; the cells beside the block and the rows around it stay,
+// read cell by cell or as a row.
 TEST_P(GridCellsRotation, MovesEachRowOfTheBlockOnceAndNothingElse) {
     const RotationCase& given = GetParam();
     GridCells cells;
@@ -50,9 +51,14 @@ TEST_P(GridCellsRotation, MovesEachRowOfTheBlockOnceAndNothingElse) {
     }
     if (given.farCol >= 0)
         cells.setText(given.farCol, 1, QStringLiteral("far"));
-    for (int row = 0; row < given.rows; ++row)
-        for (int col = 0; col < given.cols; ++col)
+    for (int row = 0; row < given.rows; ++row) {
+        const QString* const texts = cells.rowTexts(0, row, given.cols);
+        ASSERT_NE(texts, nullptr) << row;
+        for (int col = 0; col < given.cols; ++col) {
             ASSERT_EQ(cells.text(col, row), expected[row][col]) << col << "," << row;
+            ASSERT_EQ(texts[col], expected[row][col]) << "taken as a row: " << col << "," << row;
+        }
+    }
     if (given.farCol >= 0) {
         EXPECT_EQ(cells.text(given.farCol, 1), u"far");
     }

@@ -232,6 +232,22 @@ TEST_F(StringGridTest, StoreGrowsWithoutLosingTexts) {
             ASSERT_EQ(grid.Cells(col, row), label(col, row));
 }
 
+// A row's texts taken at once are the cells' own, in order; where the store lacks any of them,
+// or a coordinate is negative, there are none, and a reader takes the cells one by one.
+TEST_F(StringGridTest, RowTextsAreTheCellsInOrderWhereTheStoreHoldsThemAll) {
+    for (int col = 0; col < 4; ++col)
+        grid.setCells(col, 2, label(col, 2));
+    const QString* texts = grid.rowTexts(1, 2, 3);
+    ASSERT_NE(texts, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(texts[i], label(1 + i, 2));
+    EXPECT_EQ(grid.rowTexts(1, 2, 3000), nullptr) << "columns past the store";
+    EXPECT_EQ(grid.rowTexts(1, 3000, 3), nullptr) << "a row past the store";
+    EXPECT_EQ(grid.rowTexts(-1, 2, 3), nullptr);
+    EXPECT_EQ(grid.rowTexts(1, -1, 3), nullptr);
+    EXPECT_EQ(grid.rowTexts(1, 2, 0), nullptr);
+}
+
 TEST_F(StringGridTest, TextsStayWithTheirCellsWhateverTheCounts) {
     const QPoint written[] = {{0, 0}, {2, 0}, {0, 3}, {1, 1}, {4, 4}, {7, 2}, {2, 9}, {255, 255}};
     for (const QPoint cell : written)

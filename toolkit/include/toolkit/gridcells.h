@@ -16,6 +16,14 @@ public:
     QString text(int col, int row) const {
         return holds(col, row) ? texts_[offset(col, row)] : QString();
     }
+    // The texts of `count` cells of row `row` from column `left` on, in order, where they all lie
+    // in the store; none where any of them was never written (so reads as empty) or a coordinate
+    // is negative. Lets a reader of many cells take each without a copy or a check of its own.
+    const QString* rowTexts(int left, int row, int count) const {
+        return count > 0 && holds(left, row) && holds(left + count - 1, row)
+                   ? &texts_[offset(left, row)]
+                   : nullptr;
+    }
     // Negative coordinates are ignored. Inline, as a grid filled cell by cell writes once a cell.
     void setText(int col, int row, QString text) {
         if (holds(col, row))

@@ -42,6 +42,10 @@ public:
     void setGridColCount(int cols);
 
     QString cell(int col, int row) const { return cells_.text(col, row); }
+    // GridCells::rowTexts.
+    const QString* rowTexts(int left, int row, int count) const {
+        return cells_.rowTexts(left, row, count);
+    }
     // Stores at once and tells as the class comment says. A fixed cell given the text it holds
     // tells no view: the counts renumber the whole fixed row and column on every change, and
     // telling would repaint the headers for nothing. Ordinary cells are not compared: a fill

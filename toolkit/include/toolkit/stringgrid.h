@@ -43,6 +43,11 @@ public:
 
     // (column, row), both from 0.
     QString Cells(int col, int row) const { return model_->cell(col, row); }
+    // The texts of `count` cells of row `row` from column `left` on, in order, for reading many
+    // cells at once; none where any of them reads as empty for never having been written.
+    const QString* rowTexts(int left, int row, int count) const {
+        return model_->rowTexts(left, row, count);
+    }
     // Inline, as a grid filled cell by cell writes once a cell.
     void setCells(int col, int row, QString text) { model_->setCell(col, row, std::move(text)); }
 
