@@ -2,6 +2,7 @@
 
 #include "sumcolumns.h"
 #include "toolkit/messages.h"
+#include "toolkit/pointerelsewhere.h"
 #include "toolkit/random.h"
 #include "toolkit/strtoint.h"
 #include "ui_Unit1.h"
@@ -60,6 +61,10 @@ enum class View { Matrix, Vector };
 
 void ShowView(Ui::TForm1& ui, View view) {
     const bool matrix = view == View::Matrix;
+    // Where the pointer rests clear of them, as after a click on a task's button, the controls
+    // switch without a question to the window system each about where the pointer is.
+    const PointerElsewhere switching(
+        {ui.Label4, ui.Edit2, ui.Label5, ui.Edit3, ui.Label7, ui.Label8});
     ui.Label4->setVisible(matrix);
     ui.Edit2->setVisible(matrix);
     ui.Label5->setVisible(matrix);
