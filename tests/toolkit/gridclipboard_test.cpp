@@ -1,5 +1,6 @@
 #include "namedcase.h"
 #include "toolkit/stringgrid.h"
+#include "toolkit/strtoint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -204,6 +205,54 @@ INSTANTIATE_TEST_SUITE_P(
             {0, 0},
             u"a\tb\nc\td",
             {untouched, u"a|b|.|.|.|."_qs, u"c|d|.|.|.|."_qs, untouched, untouched, untouched}}),
+    caseName);
+
+struct SharedCase : NamedCase {
+    const char* utf8;
+    bool shared;
+};
+
+class GridPasteSharingTest : public GridClipboardTest,
+                             public ::testing::WithParamInterface<SharedCase> {};
+
+// Each pasted cell holds its text exactly; a text that IntToStr gives for -255 to 255 is
+// IntToStr's own string, anything else a string of its own. The text is pasted where eight
+// bytes and more follow it, before a long cell, and last, where fewer follow.
+TEST_P(GridPasteSharingTest, StoresIntToStrsOwnStringForExactlyItsTexts) {
+    const QString text = QString::fromUtf8(GetParam().utf8);
+    clipboard().setText(text + u'\t' + text + u"\tlong cell, more than eight bytes\n"_qs + text);
+    makeCurrent(0, 0);
+
+    press(&grid, Qt::Key_V);
+
+    for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell.x() << "," << cell.y());
+        const QString stored = grid.Cells(cell.x(), cell.y());
+        ASSERT_EQ(stored, text);
+        if (GetParam().shared) {
+            EXPECT_EQ(stored.constData(), IntToStr(StrToInt(text)).constData());
+        } else {
+            EXPECT_NE(stored.constData(), IntToStr(0).constData());
+        }
+    }
+    EXPECT_EQ(grid.Cells(3, 1), u"long cell, more than eight bytes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GridPasteSharingTest,
+    ::testing::Values(
+        SharedCase{{"Zero"}, "0", true}, SharedCase{{"OneDigit"}, "7", true},
+        SharedCase{{"NegativeTwoDigits"}, "-50", true}, SharedCase{{"Highest"}, "255", true},
+        SharedCase{{"Lowest"}, "-255", true}, SharedCase{{"BeyondTheHighest"}, "256", false},
+        SharedCase{{"BeyondTheLowest"}, "-256", false}, SharedCase{{"LeadingZeros"}, "007", false},
+        SharedCase{{"MinusZero"}, "-0", false}, SharedCase{{"Plus"}, "+5", false},
+        SharedCase{{"Spaced"}, " 5", false}, SharedCase{{"EightDigits"}, "12345678", false},
+        SharedCase{{"TenDigits"}, "1234567890", false},
+        SharedCase{{"ArabicIndicDigit"}, "\xd9\xa3", false},
+        SharedCase{{"AccentedBeforeADigit"},
+                   "\xc3\xa9"
+                   "5",
+                   false}),
     caseName);
 
 // Names every signal that the grid, its model or its selection model emits.

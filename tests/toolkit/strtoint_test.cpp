@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -174,28 +177,41 @@ TEST(IntToStrValue, OnlyForWhatIntToStrWrites) {
     }
 }
 
-struct TextCase {
-    const char16_t* text;
-    bool shared;
+struct BytesCase {
+    const char* text;
+    std::optional<std::int32_t> value;
 };
 
-// The string a paste stores for each cell: the very characters of IntToStr's string for exactly
-// the texts IntToStr gives for -255 to 255, an equal copy of anything else.
-TEST(SharedTextOf, SharesOnlyIntToStrsOwnTexts) {
-    for (const TextCase& each :
-         {TextCase{u"0", true}, TextCase{u"7", true}, TextCase{u"-50", true},
-          TextCase{u"255", true}, TextCase{u"-255", true}, TextCase{u"256", false},
-          TextCase{u"-256", false}, TextCase{u"1000", false}, TextCase{u"007", false},
-          TextCase{u"-0", false}, TextCase{u"+5", false}, TextCase{u" 5", false},
-          TextCase{u"5 ", false}, TextCase{u"1:", false}, TextCase{u"/1", false},
-          TextCase{u"-", false}, TextCase{u"", false}, TextCase{u"\u0663", false}}) {
-        const QString text = QString::fromUtf16(each.text);
-        SCOPED_TRACE(text.toStdString());
-        const QString stored = SharedTextOf(text);
-        EXPECT_EQ(stored, text);
-        if (each.shared) {
-            EXPECT_EQ(stored.constData(), IntToStr(StrToInt(text)).constData());
-        }
+// The text's first eight bytes as they lie in memory on a little-endian machine, followed by
+// digits that are not the text's.
+std::uint64_t firstEightOf(std::string_view text) {
+    const std::string bytes = std::string(text) + "98765432";
+    std::uint64_t eight = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        eight |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return eight;
+}
+
+// Exactly the texts IntToStr gives for -255 to 255 have a value here; every other text, an
+// integer text among them, has none, whatever its length.
+TEST(SharedTextValue, OnlyForIntToStrsOwnTexts) {
+    for (const BytesCase& each :
+         {BytesCase{"0", 0},         BytesCase{"7", 7},          BytesCase{"-9", -9},
+          BytesCase{"10", 10},       BytesCase{"-50", -50},      BytesCase{"199", 199},
+          BytesCase{"255", 255},     BytesCase{"-255", -255},    BytesCase{"256", {}},
+          BytesCase{"-256", {}},     BytesCase{"1000", {}},      BytesCase{"007", {}},
+          BytesCase{"05", {}},       BytesCase{"-0", {}},        BytesCase{"-05", {}},
+          BytesCase{"+5", {}},       BytesCase{" 5", {}},        BytesCase{"5 ", {}},
+          BytesCase{"1:", {}},       BytesCase{"/1", {}},        BytesCase{"1/2", {}},
+          BytesCase{"-", {}},        BytesCase{"--5", {}},       BytesCase{"", {}},
+          BytesCase{"12345678", {}}, BytesCase{"123456789", {}}, BytesCase{"\xd9\xa3", {}}}) {
+        SCOPED_TRACE(each.text);
+        const std::string_view text(each.text);
+        std::int32_t value = 12345;
+        const bool shared =
+            SharedTextValue(firstEightOf(text), static_cast<qsizetype>(text.size()), value);
+        EXPECT_EQ(shared, each.value.has_value());
+        EXPECT_EQ(value, each.value.value_or(12345));
     }
 }
 

@@ -7,10 +7,14 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRect>
 
 #include <algorithm>
-#include <optional>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -40,40 +44,63 @@ QString blockText(const TStringGrid& grid, const QRect& block) {
     return lines.join(u'\n');
 }
 
-// Reads a block row by row and cell by cell, splitting off only the cells asked for, so a
-// paste costs what lands in the grid, not what the clipboard holds.
+// Where a tab or a line break lies in eight bytes as they lie in memory: the top bit of each such
+// byte set, the lowest of them exact (a zero byte's test borrows only from the bytes above it).
+std::uint64_t separatorBytes(std::uint64_t eight) {
+    constexpr std::uint64_t ones = 0x0101'0101'0101'0101u;
+    constexpr std::uint64_t tops = 0x8080'8080'8080'8080u;
+    const auto zeroBytes = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & tops; };
+    return zeroBytes(eight ^ (ones * '\t')) | zeroBytes(eight ^ (ones * '\n'));
+}
+
+// Reads a block of UTF-8 row by row and cell by cell, splitting off only the cells asked for,
+// so a paste costs what lands in the grid, not what the clipboard holds. A tab and a line break
+// are bytes that no other character's UTF-8 holds, so the cells are found in the bytes, eight at
+// a time: a cell of a few characters, whatever its length, is found with no branch mispredicted.
 class BlockReader {
+    static_assert(std::endian::native == std::endian::little, "eight bytes read as one number");
+
 public:
-    explicit BlockReader(QStringView text) : rest_(text) {
+    explicit BlockReader(QByteArrayView text) : rest_(text) {
         // Spreadsheets end the last row with a line break, on Windows with \r\n.
-        if (rest_.endsWith(u'\n')) {
+        if (rest_.endsWith('\n')) {
             rest_.chop(1);
-            if (rest_.endsWith(u'\r'))
+            if (rest_.endsWith('\r'))
                 rest_.chop(1);
         }
     }
 
-    // The next cell of the current row; none once the row has ended.
-    std::optional<QStringView> nextCell() {
+    // The next cell of the current row, and its first eight bytes as SharedTextValue takes them;
+    // false once the row has ended.
+    bool nextCell(QByteArrayView& cell, std::uint64_t& cellBytes) {
         if (!cellsLeft_)
-            return std::nullopt;
-        qsizetype end = 0;
-        while (end < rest_.size() && rest_[end] != u'\t' && rest_[end] != u'\n')
-            ++end;
-        QStringView cell = rest_.first(end);
-        const bool lineBreak = end < rest_.size() && rest_[end] == u'\n';
-        if (lineBreak && cell.endsWith(u'\r'))
+            return false;
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, rest_.data(),
+                    static_cast<std::size_t>(std::min<qsizetype>(rest_.size(), 8)));
+        qsizetype end = rest_.size();
+        if (const std::uint64_t separators = separatorBytes(eight); separators != 0)
+            end = std::min<qsizetype>(std::countr_zero(separators) / 8, end);
+        else if (rest_.size() > 8)
+            end = 8 + std::distance(rest_.begin() + 8,
+                                    std::find_if(rest_.begin() + 8, rest_.end(), [](char byte) {
+                                        return byte == '\t' || byte == '\n';
+                                    }));
+        cell = rest_.first(end);
+        const bool lineBreak = end < rest_.size() && rest_[end] == '\n';
+        if (lineBreak && cell.endsWith('\r'))
             cell.chop(1);
+        cellBytes = eight;
         cellsLeft_ = end < rest_.size() && !lineBreak;
         rowsLeft_ = lineBreak;
         rest_ = rest_.sliced(std::min(end + 1, rest_.size()));
-        return cell;
+        return true;
     }
 
     // Skips what is left of the current row; false when no row follows it.
     bool nextRow() {
         if (cellsLeft_) {
-            const qsizetype lineBreak = rest_.indexOf(u'\n');
+            const qsizetype lineBreak = rest_.indexOf('\n');
             rowsLeft_ = lineBreak >= 0;
             rest_ = rest_.sliced(rowsLeft_ ? lineBreak + 1 : rest_.size());
         }
@@ -82,7 +109,7 @@ public:
     }
 
 private:
-    QStringView rest_;
+    QByteArrayView rest_;
     bool cellsLeft_ = true;
     bool rowsLeft_ = false;
 };
@@ -93,9 +120,25 @@ void copySelectedBlock(const TStringGrid& grid) {
         QGuiApplication::clipboard()->setText(blockText(grid, block));
 }
 
+// The clipboard's text as UTF-8, asked for once. QClipboard::text() asks the owner for
+// "text/plain;charset=utf-8" before plain text: on X11, where most programs offer UTF-8 text
+// under another name, that is a second round of questions to the X server and the owner before
+// the text comes. Plain text comes as the owner offers it, in whatever encoding it names.
+QByteArray clipboardText() {
+    const QMimeData* const offered = QGuiApplication::clipboard()->mimeData();
+    if (offered == nullptr)
+        return {};
+    if (QByteArray plain = offered->data(QStringLiteral("text/plain")); !plain.isNull())
+        return plain;
+    // An owner that offers its text under that name alone.
+    return offered->text().toUtf8();
+}
+
 void pasteAtCurrentCell(TStringGrid& grid) {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.isEmpty() || !grid.currentIndex().isValid())
+    if (!grid.currentIndex().isValid())
+        return;
+    const QByteArray text = clipboardText();
+    if (text.isEmpty())
         return;
     const QPoint start = gridCellOf(grid, grid.currentIndex());
     BlockReader block(text);
@@ -104,10 +147,17 @@ void pasteAtCurrentCell(TStringGrid& grid) {
     const int rows = grid.RowCount();
     // A block of cells is one change to the grid's views, not one a cell.
     const TStringGrid::UpdateScope update(grid);
+    QByteArrayView cell;
+    std::uint64_t cellBytes = 0;
     for (int row = start.y();; ++row) {
-        int col = start.x();
-        for (std::optional<QStringView> cell; col < cols && (cell = block.nextCell()); ++col)
-            grid.setCells(col, row, SharedTextOf(*cell));
+        // A text that IntToStr gives for -255 to 255 is stored as IntToStr's own string, with no
+        // allocation; any other as a string of its own.
+        for (int col = start.x(); col < cols && block.nextCell(cell, cellBytes); ++col) {
+            std::int32_t value = 0;
+            grid.setCells(col, row,
+                          SharedTextValue(cellBytes, cell.size(), value) ? IntToStr(value)
+                                                                         : QString::fromUtf8(cell));
+        }
         // What is left of the block past the last row is never looked at.
         if (row + 1 == rows || !block.nextRow())
             return;

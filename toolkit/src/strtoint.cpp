@@ -180,11 +180,3 @@ bool strtoint_detail::plainDecimalValue(QStringView text, std::int32_t& value) {
     value = static_cast<std::int32_t>(signedValue);
     return true;
 }
-
-QString SharedTextOf(QStringView text) {
-    std::int32_t value = 0;
-    if (!strtoint_detail::plainDecimalValue(text, value) || value < -sharedtexts::magnitude ||
-        value > sharedtexts::magnitude)
-        return text.toString();
-    return sharedStrings()[static_cast<std::size_t>(value + sharedtexts::magnitude)];
-}

@@ -36,7 +36,33 @@ inline bool IntToStrValue(const QString& text, std::int32_t& value) {
     return sharedtexts::valueOf(text, value) || strtoint_detail::plainDecimalValue(text, value);
 }
 
-// The text as a string: IntToStr's own string when the text is exactly what IntToStr gives for
-// a value from -255 to 255 (so it shares IntToStr's characters and costs no allocation), else a
-// copy of it.
-QString SharedTextOf(QStringView text);
+// Sets value to the value whose IntToStr, from -255 to 255, is the text of `size` bytes of UTF-8
+// whose first eight are `firstEight`, in the order they lie in memory on a little-endian machine
+// (the first byte the lowest; those past the text's end are not looked at); false for any other
+// text, leaving
+// value as it was. Reads nothing but its arguments and branches on nothing in them, so that a
+// reader of many short texts of every length pays no mispredicted branch a text.
+inline bool SharedTextValue(std::uint64_t firstEight, qsizetype size, std::int32_t& value) {
+    const bool negative = (firstEight & 0xFFu) == '-';
+    const std::uint64_t digitBytes = firstEight >> (negative ? 8 : 0);
+    const qsizetype digits = size - (negative ? 1 : 0);
+    const auto digitAt = [digitBytes](int place) {
+        return static_cast<unsigned>((digitBytes >> (8 * place)) & 0xFFu) - unsigned{'0'};
+    };
+    const unsigned first = digitAt(0);
+    const unsigned second = digitAt(1);
+    const unsigned third = digitAt(2);
+    const unsigned magnitude = digits == 1   ? first
+                               : digits == 2 ? first * 10 + second
+                                             : first * 100 + second * 10 + third;
+    // One to three digits, no leading zero (nor "-0"), at most 255: & rather than &&, so that
+    // nothing branches.
+    const bool shared = (digits >= 1) & (digits <= 3) & (first < 10) &
+                        ((digits < 2) | (second < 10)) & ((digits < 3) | (third < 10)) &
+                        ((first != 0) | ((digits == 1) & !negative)) &
+                        (magnitude <= unsigned{sharedtexts::magnitude});
+    if (shared)
+        value =
+            negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude);
+    return shared;
+}
