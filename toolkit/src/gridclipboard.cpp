@@ -152,12 +152,14 @@ void pasteAtCurrentCell(TStringGrid& grid) {
     for (int row = start.y();; ++row) {
         // A text that IntToStr gives for -255 to 255 is stored as IntToStr's own string, with no
         // allocation; any other as a string of its own.
-        for (int col = start.x(); col < cols && block.nextCell(cell, cellBytes); ++col) {
+        grid.setRowCells(start.x(), row, cols - 1, [&](QString& stored) {
+            if (!block.nextCell(cell, cellBytes))
+                return false;
             std::int32_t value = 0;
-            grid.setCells(col, row,
-                          SharedTextValue(cellBytes, cell.size(), value) ? IntToStr(value)
-                                                                         : QString::fromUtf8(cell));
-        }
+            stored = SharedTextValue(cellBytes, cell.size(), value) ? IntToStr(value)
+                                                                    : QString::fromUtf8(cell);
+            return true;
+        });
         // What is left of the block past the last row is never looked at.
         if (row + 1 == rows || !block.nextRow())
             return;

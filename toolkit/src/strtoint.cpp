@@ -38,26 +38,6 @@ qsizetype hexPrefixLength(QStringView rest) {
     return zeroX ? 2 : 0;
 }
 
-// IntToStr's strings over the shared texts, one a value.
-using SharedStrings = std::array<QString, sharedtexts::texts.size()>;
-
-// Out of line, so that what IntToStr does on every call stays small.
-Q_NEVER_INLINE SharedStrings makeSharedStrings();
-
-// Made on first use, not at load time: other files' statics may ask for a text first.
-const SharedStrings& sharedStrings() {
-    static const SharedStrings strings = makeSharedStrings();
-    return strings;
-}
-
-SharedStrings makeSharedStrings() {
-    SharedStrings strings;
-    for (std::size_t i = 0; i < sharedtexts::texts.size(); ++i)
-        strings[i] =
-            QString::fromRawData(sharedtexts::texts[i].begin(), sharedtexts::texts[i].size);
-    return strings;
-}
-
 // Where the leading zeros from `position` end. They add nothing to the value, and a text may hold
 // millions of them: they are passed over sixteen characters at a time.
 qsizetype afterLeadingZeros(const QString& text, qsizetype position) {
@@ -147,9 +127,7 @@ std::int32_t StrToInt(const QString& text) {
     return chars[0] == u'-' ? -value : value;
 }
 
-QString IntToStr(std::int32_t value) {
-    if (value >= -sharedtexts::magnitude && value <= sharedtexts::magnitude)
-        return sharedStrings()[static_cast<std::size_t>(value + sharedtexts::magnitude)];
+QString strtoint_detail::decimalText(std::int32_t value) {
     // Ten digits and a sign hold any 32-bit value.
     std::array<char16_t, 11> digits;
     const char16_t* first = sharedtexts::writeDecimal(value, digits.data() + digits.size());

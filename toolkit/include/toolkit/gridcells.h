@@ -32,6 +32,14 @@ public:
             setTextBeyond(col, row, std::move(text));
     }
 
+    // The cells of row `row` from column `left` on, `count` of them in order, for writing each in
+    // place; the store grows to hold them. Coordinates must not be negative.
+    QString* rowForWriting(int left, int row, int count) {
+        if (!holds(left + count - 1, row))
+            growToInclude(left + count - 1, row);
+        return &texts_[offset(left, row)];
+    }
+
     // Rows top to bottom of columns left to right each move one row down, and row bottom's
     // texts come round to row top: a row inserted above others without a copy or a write of
     // any text. Nothing for an empty block or negative coordinates.

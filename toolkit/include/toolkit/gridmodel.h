@@ -63,6 +63,27 @@ public:
             written_.include(col, row);
     }
 
+    // Ordinary cells of row `row` from column `left` on, up to column `right`, each given its text
+    // in place by `next` (a `bool(QString&)`) until `next` answers false; stored and told as
+    // setCell's writes of those cells are, with the bookkeeping once for the row. Nothing for a
+    // fixed row or column or an empty span.
+    template <class Next> void setRowCells(int left, int row, int right, Next&& next) {
+        if (left < cols_.fixed || row < rows_.fixed || left > right)
+            return;
+        QString* const cells = cells_.rowForWriting(left, row, right - left + 1);
+        int col = left;
+        while (col <= right && next(cells[col - left]))
+            ++col;
+        if (col == left)
+            return;
+        if (!holdingNews()) {
+            notifyWritten(QRect(QPoint(left, row), QPoint(col - 1, row)));
+            return;
+        }
+        written_.include(left, row);
+        written_.include(col - 1, row);
+    }
+
     // GridCells::rotateRowsDown over ordinary cells (the block cut to them), told as a write of
     // the block is.
     void rotateRowsDown(int left, int right, int top, int bottom);

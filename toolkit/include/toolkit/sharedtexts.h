@@ -53,6 +53,13 @@ inline constexpr auto texts = [] {
     return all;
 }();
 
+// The string IntToStr gives for value, from -magnitude to magnitude: over the shared text's raw
+// data, so that it and every copy of it count no references and free nothing.
+inline QString stringOf(std::int32_t value) {
+    const Text& text = texts[static_cast<std::size_t>(value + magnitude)];
+    return QString(QString::DataPointer::fromRawData(text.chars.data(), text.size));
+}
+
 // Sets value to the value whose shared text `text` is and answers true; false for any other
 // string, even one of the same characters, leaving value as it was. A flag and the value apart,
 // not an optional: inline in a loop over a grid's cells both stay in registers, where an

@@ -51,6 +51,13 @@ public:
     // Inline, as a grid filled cell by cell writes once a cell.
     void setCells(int col, int row, QString text) { model_->setCell(col, row, std::move(text)); }
 
+    // Ordinary cells of row `row` from column `left` on, up to column `right`, each given its text
+    // in place by `next` (a `bool(QString&)`) until it answers false; told to the views as writes
+    // of those cells are. For a writer of many cells, with the grid's bookkeeping once a row.
+    template <class Next> void setRowCells(int left, int row, int right, Next&& next) {
+        model_->setRowCells(left, row, right, std::forward<Next>(next));
+    }
+
     // Rows top to bottom of ordinary cells in columns left to right each move one row down, and
     // row bottom's texts come round to row top, told to the views as writes of those cells
     // are: a row made room for above others without writing each cell below it again.

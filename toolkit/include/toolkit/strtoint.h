@@ -20,8 +20,18 @@ public:
 // pattern before the sign is applied.
 std::int32_t StrToInt(const QString& text);
 
-// Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping.
-QString IntToStr(std::int32_t value);
+namespace strtoint_detail {
+// IntToStr beyond the shared texts.
+QString decimalText(std::int32_t value);
+} // namespace strtoint_detail
+
+// Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping. From -255 to
+// 255 the shared text (sharedtexts.h), with no allocation; inline, as a fill writes it a cell.
+inline QString IntToStr(std::int32_t value) {
+    if (value >= -sharedtexts::magnitude && value <= sharedtexts::magnitude)
+        return sharedtexts::stringOf(value);
+    return strtoint_detail::decimalText(value);
+}
 
 namespace strtoint_detail {
 // IntToStrValue read from the characters.
@@ -44,25 +54,25 @@ inline bool IntToStrValue(const QString& text, std::int32_t& value) {
 // reader of many short texts of every length pays no mispredicted branch a text.
 inline bool SharedTextValue(std::uint64_t firstEight, qsizetype size, std::int32_t& value) {
     const bool negative = (firstEight & 0xFFu) == '-';
-    const std::uint64_t digitBytes = firstEight >> (negative ? 8 : 0);
-    const qsizetype digits = size - (negative ? 1 : 0);
-    const auto digitAt = [digitBytes](int place) {
-        return static_cast<unsigned>((digitBytes >> (8 * place)) & 0xFFu) - unsigned{'0'};
-    };
-    const unsigned first = digitAt(0);
-    const unsigned second = digitAt(1);
-    const unsigned third = digitAt(2);
-    const unsigned magnitude = digits == 1   ? first
-                               : digits == 2 ? first * 10 + second
-                                             : first * 100 + second * 10 + third;
-    // One to three digits, no leading zero (nor "-0"), at most 255: & rather than &&, so that
-    // nothing branches.
-    const bool shared = (digits >= 1) & (digits <= 3) & (first < 10) &
-                        ((digits < 2) | (second < 10)) & ((digits < 3) | (third < 10)) &
-                        ((first != 0) | ((digits == 1) & !negative)) &
-                        (magnitude <= unsigned{sharedtexts::magnitude});
+    // Unsigned, so that no text's length wraps into the range below.
+    const auto digits = static_cast<std::uint64_t>(size) - (negative ? 1u : 0u);
+    const bool fewDigits = digits - 1 < 3;
+    const std::uint64_t kept = fewDigits ? (std::uint64_t{1} << (8 * digits)) - 1 : 0;
+    // The digits' bytes, the first the lowest, and where any of them is not a digit: the top bit
+    // of a byte set above '9' by the addition, below '0' by the subtraction.
+    const std::uint64_t bytes = (firstEight >> (negative ? 8 : 0)) & kept;
+    const std::uint64_t notDigits =
+        ((bytes + 0x4646'46u) | (bytes - 0x3030'30u)) & 0x8080'80u & kept;
+    // Right-aligned in three places: "7" as 0, 0, 7.
+    const std::uint64_t places = (bytes - (0x3030'30u & kept))
+                                 << (8 * (3 - (fewDigits ? digits : 3)));
+    const auto magnitude = static_cast<std::int32_t>(
+        (places & 0xFFu) * 100 + ((places >> 8) & 0xFFu) * 10 + ((places >> 16) & 0xFFu));
+    // No leading zero, nor "-0": only "0" itself starts with one.
+    const bool leadingZero = (bytes & 0xFFu) == '0' && (digits > 1 || negative);
+    const bool shared =
+        fewDigits & (notDigits == 0) & !leadingZero & (magnitude <= sharedtexts::magnitude);
     if (shared)
-        value =
-            negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude);
+        value = negative ? -magnitude : magnitude;
     return shared;
 }
