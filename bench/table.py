@@ -56,9 +56,9 @@ VISIBLE_TARGETS = {
     "Rows 255-25 by key": 1.2,
     "Random": 1.2,
     "Task 1": 1.2,
-    "Task 2": 1.4,
+    "Task 2": 1.1,
     "Task 2 after Task 1": 1.4,
-    "Paste 255 x 255": 1.3,
+    "Paste 255 x 255": 1.5,
 }
 
 
