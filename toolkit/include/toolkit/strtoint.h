@@ -23,6 +23,8 @@ std::int32_t StrToInt(const QString& text);
 namespace strtoint_detail {
 // IntToStr beyond the shared texts.
 QString decimalText(std::int32_t value);
+// IntToStrValue read from the characters.
+bool plainDecimalValue(QStringView text, std::int32_t& value);
 } // namespace strtoint_detail
 
 // Plain signed decimal: a minus sign for negatives, no leading zeros, no grouping. From -255 to
@@ -32,11 +34,6 @@ inline QString IntToStr(std::int32_t value) {
         return sharedtexts::stringOf(value);
     return strtoint_detail::decimalText(value);
 }
-
-namespace strtoint_detail {
-// IntToStrValue read from the characters.
-bool plainDecimalValue(QStringView text, std::int32_t& value);
-} // namespace strtoint_detail
 
 // Sets value to the value whose IntToStr is exactly text and answers true; false for any other
 // text (a plus sign, a leading zero, spaces, hexadecimal, ...), leaving value as it was.
@@ -49,9 +46,8 @@ inline bool IntToStrValue(const QString& text, std::int32_t& value) {
 // Sets value to the value whose IntToStr, from -255 to 255, is the text of `size` bytes of UTF-8
 // whose first eight are `firstEight`, in the order they lie in memory on a little-endian machine
 // (the first byte the lowest; those past the text's end are not looked at); false for any other
-// text, leaving
-// value as it was. Reads nothing but its arguments and branches on nothing in them, so that a
-// reader of many short texts of every length pays no mispredicted branch a text.
+// text, leaving value as it was. Reads nothing but its arguments and branches on nothing in them,
+// so that a reader of many short texts of every length pays no mispredicted branch a text.
 inline bool SharedTextValue(std::uint64_t firstEight, qsizetype size, std::int32_t& value) {
     const bool negative = (firstEight & 0xFFu) == '-';
     // Unsigned, so that no text's length wraps into the range below.
