@@ -119,7 +119,9 @@ set(CPACK_MATRIX_LIBRARY ${velmora_package_link})
 set(CPACK_MATRIX_SYMBOLS ${velmora_symbols})
 
 # share/doc/<package>: the copyright file in the machine-readable format, with the licence from
-# LICENSE, and the changelog, in Debian's format and compressed as Debian wants (gzip -9n).
+# LICENSE, and the changelog, in Debian's format and compressed as Debian wants (gzip -9n). The
+# changelog's entry carries the release's own date, which builds of sources without git take as
+# their time (scripts/source-date-epoch.sh).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${license}")
 set(matrix_copyright ${CMAKE_MATCH_1})
@@ -131,7 +133,6 @@ string(REPLACE "\n" "\n " matrix_license_text " ${license_terms}")
 set(package_docs ${PROJECT_BINARY_DIR}/packaging)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/deb/copyright.in ${package_docs}/copyright @ONLY)
 
-string(TIMESTAMP matrix_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/deb/changelog.in ${package_docs}/changelog @ONLY)
 find_program(MATRIX_GZIP gzip REQUIRED)
 execute_process(COMMAND ${MATRIX_GZIP} -9nc ${package_docs}/changelog
