@@ -143,6 +143,10 @@ fi
 qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*")
 dsc=$(find "$source_dir" -maxdepth 1 -name '*.dsc')
 
+# The time stamps of its DLLs are those of the Debian source's last changelog entry, as the same
+# source's every build makes them.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$qt_source/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 build=$work/build-$arch
 log=$work/build-$arch.log
 echo "Building Qt $version for Windows $arch into $prefix (log: $log)" >&2

@@ -21,3 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Programs link the compiler's run-time DLLs, as Qt's DLLs do: one C++ run-time in a process.
 # Tests run under Wine, with those DLLs on WINEPATH (scripts/build-windows.sh sets it).
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# No path of the folders a build is made in goes into its DLLs and programs (as the source file
+# names of Qt's warnings), so that the same sources give the same bytes wherever they are built.
+# The build folder comes last, to apply where it lies inside the sources.
+set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+set(CMAKE_CXX_FLAGS_INIT ${CMAKE_C_FLAGS_INIT})
