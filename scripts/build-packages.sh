@@ -20,13 +20,15 @@ flags() { dpkg-buildflags --get "$1"; }
 umask 022
 SOURCE_DATE_EPOCH=$("$root/scripts/source-date-epoch.sh")
 export SOURCE_DATE_EPOCH
-# The build folder is mapped after the checkout, which may hold it, so that it is the one that
-# applies there. moc's files include the headers by their include paths, not by a way from the
-# build folder to the checkout.
-cppflags="$(flags CPPFLAGS) -ffile-prefix-map=$root=. -ffile-prefix-map=$(realpath -m "$build")=."
+# The checkout and the build folder are mapped last, so that they apply before dpkg-buildflags'
+# map of the current folder, the build folder after the checkout that may hold it. moc's files
+# include the headers by their include paths, not by a way from the build folder to the checkout.
+cppflags=$(flags CPPFLAGS)
+maps="-ffile-prefix-map=$root=. -ffile-prefix-map=$(realpath -m "$build")=."
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DMATRIX_BUILD_TESTS=OFF -DCMAKE_AUTOMOC_PATH_PREFIX=ON \
-    "-DCMAKE_C_FLAGS=$cppflags $(flags CFLAGS)" "-DCMAKE_CXX_FLAGS=$cppflags $(flags CXXFLAGS)" \
+    "-DCMAKE_C_FLAGS=$cppflags $(flags CFLAGS) $maps" \
+    "-DCMAKE_CXX_FLAGS=$cppflags $(flags CXXFLAGS) $maps" \
     "-DCMAKE_EXE_LINKER_FLAGS=$(flags LDFLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(flags LDFLAGS)" "$@"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)

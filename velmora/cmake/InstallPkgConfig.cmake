@@ -12,5 +12,7 @@ cmake_path(APPEND includedir "${velmora_pc_includedir}")
 cmake_path(APPEND CMAKE_INSTALL_PREFIX "${velmora_pc_libdir}" pkgconfig velmora.pc
     OUTPUT_VARIABLE destination)
 message(STATUS "Installing: $ENV{DESTDIR}${destination}")
-configure_file("${velmora_pc_template}" "$ENV{DESTDIR}${destination}" @ONLY)
+# Readable by all, as installed files are, whatever the modes of the checkout's files.
+configure_file("${velmora_pc_template}" "$ENV{DESTDIR}${destination}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destination}")
