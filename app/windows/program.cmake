@@ -30,6 +30,9 @@ add_custom_command(OUTPUT ${matrix_icon} ${icon_render}
     COMMAND ${MATRIX_ICOTOOL} --create --output ${matrix_icon} ${icon_images}
     DEPENDS ${matrix_icon_source}
     VERBATIM)
+# The maker and the copyright line, as the LICENSE states them: "Copyright (c) <years> <maker>".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE matrix_legal_copyright REGEX "^Copyright " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" matrix_company "${matrix_legal_copyright}")
 set(matrix_resource ${CMAKE_CURRENT_BINARY_DIR}/matrix.rc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/matrix.rc.in ${matrix_resource} @ONLY)
 set_source_files_properties(${matrix_resource} PROPERTIES OBJECT_DEPENDS ${matrix_icon})
