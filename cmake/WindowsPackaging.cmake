@@ -6,9 +6,11 @@
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(matrix_windows_name "32-bit Windows (x86)")
     set(matrix_program_files "$PROGRAMFILES")
+    set(matrix_registry_view 32)
 else()
     set(matrix_windows_name "64-bit Windows (x64)")
     set(matrix_program_files "$PROGRAMFILES64")
+    set(matrix_registry_view 64)
 endif()
 set(matrix_package_name matrix-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 set(matrix_installer ${matrix_package_name}-setup.exe)
@@ -53,25 +55,26 @@ if(CPACK_GENERATOR STREQUAL "NSIS")
 endif()
 ]] @ONLY)
 
-# The installer: Program Files\Matrix, a Start-menu entry, an uninstaller registered with
-# Windows; /S runs either silently. Unicode, for the Start-menu entry's name.
+# The installer (packaging/windows/NSIS.template.in, in Russian): Program Files\Matrix, a
+# Start-menu folder «Матрица», an uninstaller registered with Windows in the registry view of the
+# program's architecture; /S runs either silently.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Matrix)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Matrix)
 set(CPACK_NSIS_INSTALL_ROOT ${matrix_program_files})
-set(CPACK_NSIS_PACKAGE_NAME Matrix)
-set(CPACK_NSIS_DISPLAY_NAME "Matrix ${PROJECT_VERSION}")
-set(CPACK_NSIS_DEFINES "Unicode true")
-set(CPACK_PACKAGE_EXECUTABLES matrix ${matrix_start_menu_entry})
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_INSTALLED_ICON_NAME matrix.exe)
+set(CPACK_NSIS_PACKAGE_NAME ${matrix_start_menu_entry})
+set(CPACK_NSIS_DISPLAY_NAME "${matrix_start_menu_entry} ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/matrix.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/matrix.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE)
-# CPack's uninstaller removes the program's key under the vendor's, not the vendor's own.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
-    DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+set(CPACK_MATRIX_PROGRAM matrix.exe)
+set(CPACK_MATRIX_START_MENU_FOLDER ${matrix_start_menu_entry})
+set(CPACK_MATRIX_START_MENU_ENTRY ${matrix_start_menu_entry})
+set(CPACK_MATRIX_UNINSTALL_ENTRY "Удалить Матрицу")
+set(CPACK_MATRIX_REGISTRY_VIEW ${matrix_registry_view})
+# The same files give the same zip and installer on any file system: both list them sorted.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NsisFileLists.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SortedZip.cmake)
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

@@ -23,9 +23,8 @@ scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-ming
     fonts-liberation2 librsvg2-bin icoutils nsis unzip xvfb xauth xdotool xclip
 
 # Qt for both architectures first: the long part when not cached.
-declare -A qt
 for arch in i686 x86_64; do
-    qt[$arch]=$(scripts/build-qt-windows.sh "$arch")
+    scripts/build-qt-windows.sh "$arch" >/dev/null
 done
 
 # Wine without a display and without questions: its own prefix, made once; no offer to install
@@ -42,13 +41,11 @@ new_prefix() {
 [ -f "$WINEPREFIX/system.reg" ] || new_prefix
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 
-# Builds and tests one architecture; the distribution's files go to dist.
+# Builds one architecture, its distribution's files into dist (scripts/package-windows.sh), and
+# tests it.
 build_and_test() {
-    local arch=$1 build=$root/build-windows/$1
-    local stage=$build/stage dist=$root/dist/windows/$1
-    cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchains/mingw-$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=Release "-DMATRIX_WINDOWS_QT=${qt[$arch]}" >/dev/null
-    cmake --build "$build" --parallel
+    local arch=$1 build=$root/build-windows/$1 dist=$root/dist/windows/$1
+    scripts/package-windows.sh "$arch" -DMATRIX_BUILD_TESTS=ON
     # The compiler's run-time DLLs and Qt's, for every program the tests run.
     WINEPATH=$(cat "$build/windows-dll-path.txt")
     export WINEPATH
@@ -66,19 +63,10 @@ build_and_test() {
     # Back to a server that ends with its last program, for the window's own display.
     wineserver --kill
 
-    rm -rf "$stage" "$dist"
-    cmake --install "$build" --prefix "$stage" >/dev/null
-    mkdir -p "$dist"
-    cp "$stage/Velmora.dll" "$stage/lib/libVelmora.dll.a" "$stage/lib/Velmora.lib" \
-        "$stage/lib/Velmora.def" "$stage/include/velmora.h" "$stage/include/velmora_version.h" \
-        "$root/LICENSE" "$dist/"
-    sed 's/$/\r/' "$root/packaging/windows/library-README.txt" >"$dist/README.txt"
     gxx_caller "$arch" "$dist"
 
-    (cd "$build" && cpack -G "ZIP;NSIS" >/dev/null)
     local package
-    package=$(basename "$build"/matrix-*-windows-"$arch".zip .zip)
-    mv "$build/$package.zip" "$build/$package-setup.exe" "$dist/"
+    package=$(basename "$dist"/matrix-*-windows-"$arch".zip .zip)
     check_zip "$arch" "$dist/$package.zip"
     check_installer "$arch" "$dist/$package-setup.exe"
 }
@@ -108,35 +96,105 @@ check_zip() {
     WINEPATH= scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
 }
 
-# Installed silently into a fresh Wine prefix: the program, its Start-menu entry and its
-# uninstaller registered with Windows; the installed program runs; uninstalled silently, nothing
-# of it is left.
+# The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:
+#   installed: the program, the Start-menu folder «Матрица» with the program and its uninstaller,
+#     the uninstaller registered in the registry view of the program's architecture only; the
+#     installed program runs;
+#   uninstalled while the program runs: refused with exit code 2, nothing removed or unregistered;
+#   uninstalled: nothing of it left, no registry entry;
+#   installed into a folder of one's own (a Cyrillic name with a space), then again without /D: the
+#     second goes into that folder, replacing what was there; uninstalled: nothing left anywhere.
 check_installer() {
     local arch=$1 installer=$2 program_files=Program\ Files
     [ "$arch" = x86_64 ] || program_files="Program Files (x86)"
     (
-        export WINEPREFIX=$root/build-windows/$arch/install-prefix WINEPATH=
+        export WINEPREFIX=$root/build-windows/$arch/install-prefix WINEPATH='' LC_ALL=C.UTF-8
         rm -rf "$WINEPREFIX"
         new_prefix >/dev/null
         local drive=$WINEPREFIX/drive_c
-        local folder="$drive/$program_files/Matrix"
-        local menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Matrix"
-        local key='Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Matrix\]'
-        wine "$installer" /S
-        wineserver --wait
-        [ -f "$folder/matrix.exe" ] || { echo "FAIL nothing installed in $folder" && exit 1; }
-        [ -f "$menu/Матрица.lnk" ] || { echo "FAIL no Start-menu entry «Матрица»" && exit 1; }
-        grep -q "$key" "$WINEPREFIX/system.reg" ||
-            { echo "FAIL no uninstaller registered" && exit 1; }
-        echo "ok   installed silently: $folder, the Start-menu entry «Матрица», the uninstaller"
-        scripts/run-windows-program.sh "$folder/matrix.exe"
-        wine "$folder/Uninstall.exe" /S
-        wineserver --wait
-        [ ! -e "$folder" ] || { echo "FAIL left after uninstalling: $(ls "$folder")" && exit 1; }
-        [ ! -e "$menu" ] || { echo "FAIL the Start-menu folder is left" && exit 1; }
-        ! grep -q -e "$key" -e 'Matrix developers' "$WINEPREFIX/system.reg" ||
-            { echo "FAIL registry keys are left" && exit 1; }
+        local default_folder="$drive/$program_files/Matrix"
+        local own_folder=$drive/Программы/Матрица\ тест own_folder_windows='C:\Программы\Матрица тест'
+        local menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Матрица"
+        fail() { echo "FAIL $*" && exit 1; }
+        # Wine quotes an argument that holds a space; NSIS takes /D= and _?= only unquoted.
+        run_as_typed() {
+            local words
+            read -ra words <<<"$2"
+            wine "$1" "${words[@]}"
+        }
+        # Whether the registry, as Wine keeps it once its server has written it out, has a line
+        # with this text.
+        in_registry() {
+            wineserver --wait
+            grep -qF -e "$1" "$WINEPREFIX/system.reg"
+        }
+        local entry='\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Matrix]'
+        local own_view='[Software' other_view='[Software\\Wow6432Node'
+        [ "$arch" = x86_64 ] || { own_view='[Software\\Wow6432Node' && other_view='[Software'; }
+        # After the uninstaller's copy has ended.
+        nothing_left() {
+            local folder=$1
+            wineserver --wait
+            [ ! -e "$folder" ] || fail "left after uninstalling: $(ls "$folder")"
+            [ ! -e "$default_folder" ] || fail "left in $default_folder: $(ls "$default_folder")"
+            [ ! -e "$menu" ] || fail "the Start-menu folder is left"
+            if in_registry "$entry" || in_registry 'Matrix developers'; then
+                fail "registry entries are left"
+            fi
+        }
+
+        wine "$installer" /S || fail "the installer failed: $?"
+        [ -f "$default_folder/matrix.exe" ] || fail "nothing installed in $default_folder"
+        for entry_name in Матрица "Удалить Матрицу"; do
+            [ -f "$menu/$entry_name.lnk" ] || fail "no «$entry_name» in the Start menu"
+        done
+        in_registry "$own_view$entry" || fail "no uninstaller registered in the $arch registry view"
+        ! in_registry "$other_view$entry" || fail "registered in the other registry view"
+        echo "ok   installed silently: $default_folder, «Матрица» and «Удалить Матрицу» in the" \
+            "Start menu, the uninstaller registered in the $arch registry view"
+        scripts/run-windows-program.sh "$default_folder/matrix.exe"
+
+        # Running, the program holds its files: the uninstaller must leave everything. Run in place
+        # (_?=), so that its exit code is its own: started otherwise, it runs a copy of itself from
+        # the temporary folder and exits at once.
+        local before program
+        before=$(cd "$default_folder" && find . | sort)
+        wine "$default_folder/matrix.exe" >/dev/null 2>&1 &
+        program=$!
+        for _ in $(seq 300); do
+            grep -qs Qt6Widgets.dll "/proc/$program/maps" && break
+            sleep 0.1
+        done
+        local code=0
+        run_as_typed "$default_folder/Uninstall.exe" "/S _?=C:\\$program_files\\Matrix" || code=$?
+        [ "$code" = 2 ] || fail "uninstalling while the program runs exited with $code, not 2"
+        kill "$program"
+        wait "$program" || true
+        [ "$(cd "$default_folder" && find . | sort)" = "$before" ] ||
+            fail "uninstalling while the program runs removed files"
+        in_registry "$own_view$entry" || fail "uninstalling while it runs unregistered it"
+        [ -f "$menu/Матрица.lnk" ] || fail "uninstalling while it runs removed its Start-menu entry"
+        echo "ok   uninstalling while the program runs: exit code 2, nothing removed"
+        wine "$default_folder/Uninstall.exe" /S
+        nothing_left "$default_folder"
         echo "ok   uninstalled silently, nothing of it left"
+
+        run_as_typed "$installer" "/S /D=$own_folder_windows" || fail "the installer failed: $?"
+        [ -f "$own_folder/matrix.exe" ] || fail "nothing installed in $own_folder"
+        # The upgrade removes the installed files first: the program is a new file, not the old
+        # one overwritten.
+        local first
+        first=$(stat -c %i "$own_folder/matrix.exe")
+        wine "$installer" /S || fail "installing again failed: $?"
+        [ ! -e "$default_folder" ] || fail "installing again went to $default_folder, not $own_folder"
+        [ "$(stat -c %i "$own_folder/matrix.exe")" != "$first" ] ||
+            fail "installing again did not uninstall what was there"
+        wineserver --wait
+        [ "$(grep -cF "$entry" "$WINEPREFIX/system.reg")" = 1 ] || fail "not one uninstaller registered"
+        echo "ok   installed into $own_folder_windows, then again without /D: into the same folder"
+        wine "$own_folder/Uninstall.exe" /S
+        nothing_left "$own_folder"
+        echo "ok   uninstalled from $own_folder_windows, nothing of it left"
     )
 }
 

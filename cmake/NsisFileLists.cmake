@@ -1,0 +1,43 @@
+# Run by cpack (CPACK_PRE_BUILD_SCRIPTS) once it has staged the files, before it writes the NSIS
+# script: the installer's and the uninstaller's file lists, sorted by name. CPack's own lists, and
+# `File /r`, follow the order in which the build folder's file system lists a directory, so that
+# the same files would give different installers on different file systems.
+if(NOT CPACK_GENERATOR STREQUAL "NSIS")
+    return()
+endif()
+file(GLOB_RECURSE staged RELATIVE ${CPACK_TEMPORARY_DIRECTORY} LIST_DIRECTORIES false
+    ${CPACK_TEMPORARY_DIRECTORY}/*)
+list(SORT staged)
+set(install)
+set(delete)
+set(folders)
+set(folder "(none yet)")
+foreach(file IN LISTS staged)
+    cmake_path(GET file PARENT_PATH parent)
+    if(NOT "${parent}" STREQUAL "${folder}")
+        set(folder "${parent}")
+        string(REPLACE / \\ windows_folder "\\${folder}")
+        string(REGEX REPLACE [[\\$]] "" windows_folder "${windows_folder}")
+        string(APPEND install "    SetOutPath \"$INSTDIR${windows_folder}\"\n")
+    endif()
+    string(APPEND install "    File \"${CPACK_TEMPORARY_DIRECTORY}/${file}\"\n")
+    string(REPLACE / \\ windows_file ${file})
+    string(APPEND delete "    Delete \"$INSTDIR\\${windows_file}\"\n")
+    # The folder and its parents, each removed once it is empty.
+    while(parent)
+        list(APPEND folders ${parent})
+        cmake_path(GET parent PARENT_PATH parent)
+    endwhile()
+endforeach()
+# The deepest first.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+list(REVERSE folders)
+set(remove_folders)
+foreach(folder IN LISTS folders)
+    string(REPLACE / \\ windows_folder ${folder})
+    string(APPEND remove_folders "    RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+set(CPACK_MATRIX_NSIS_INSTALL_FILES "${install}")
+set(CPACK_MATRIX_NSIS_DELETE_FILES "${delete}")
+set(CPACK_MATRIX_NSIS_DELETE_FOLDERS "${remove_folders}")
