@@ -44,8 +44,8 @@ build() {
 
 # The second build's world: a Russian locale made here (no root needed), a time zone ten hours
 # east, a home and user of its own and, where user namespaces are allowed, another user id.
+mkdir -p "$work/locale" "$work/home"
 localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
-mkdir -p "$work/home"
 cpus=$(($(nproc) / 4 > 1 ? $(nproc) / 4 : 1))
 as_other_user=(unshare --user --map-user=4242 --map-group=4242)
 "${as_other_user[@]}" true 2>/dev/null || {
@@ -54,23 +54,19 @@ as_other_user=(unshare --user --map-user=4242 --map-group=4242)
 }
 
 echo "First build: umask 022, locale C, UTC, $(nproc) CPUs (log: $work/first.log)"
-(
-    umask 022
-    export LC_ALL=C TZ=UTC
-    build "$work/first/matrix" "$work/first-artifacts"
-) >"$work/first.log" 2>&1 || { tail -n 30 "$work/first.log" && exit 1; }
+(umask 022 && LC_ALL=C TZ=UTC build "$work/first/matrix" "$work/first-artifacts") \
+    >"$work/first.log" 2>&1 || { tail -n 30 "$work/first.log" && exit 1; }
 
 echo "Second build: umask 077, ru_RU.UTF-8, Asia/Vladivostok, the clock 3 days on, $cpus CPUs," \
     "user 4242 (log: $work/second.log)"
 export -f build
 export work root commit kind
-(
-    umask 077
-    export LOCPATH=$work/locale LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 TZ=Asia/Vladivostok
-    export HOME=$work/home USER=reproducer LOGNAME=reproducer
+# shellcheck disable=SC2016 # expanded by the inner shell, from the exported variables
+(umask 077 && env LOCPATH="$work/locale" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 TZ=Asia/Vladivostok \
+    HOME="$work/home" USER=reproducer LOGNAME=reproducer \
     "${as_other_user[@]}" faketime -f +3d taskset -c "0-$((cpus - 1))" \
-        bash -c 'set -euo pipefail; build "$work/second/in/another/place/matrix" "$work/second-artifacts"'
-) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log" && exit 1; }
+    bash -c 'set -euo pipefail; build "$work/second/in/another/place/matrix" "$work/second-artifacts"') \
+    >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log" && exit 1; }
 
 differ=0
 echo "SHA-256 of the first build, of the second, artifact:"
