@@ -1,7 +1,8 @@
 # matrix_imported_dlls(FILE OUT): the names of the DLLs in the import tables (plain and delay-load)
 # of the PE file FILE, as written there, read with the objdump in MATRIX_OBJDUMP.
 function(matrix_imported_dlls file out)
-    execute_process(COMMAND ${MATRIX_OBJDUMP} -p ${file}
+    # objdump's words in English, which a translated objdump would not write.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${MATRIX_OBJDUMP} -p ${file}
         OUTPUT_VARIABLE dump RESULT_VARIABLE failed ERROR_VARIABLE error)
     if(failed)
         message(FATAL_ERROR "${MATRIX_OBJDUMP} cannot read ${file}: ${error}")
