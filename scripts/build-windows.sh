@@ -64,6 +64,8 @@ build_and_test() {
     wineserver --kill
 
     gxx_caller "$arch" "$dist"
+    # Its Wine server, started without a display, gone before the window's own starts.
+    wineserver --wait
 
     local package
     package=$(basename "$dist"/matrix-*-windows-"$arch".zip .zip)
