@@ -113,6 +113,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${velmora_package_libdir})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${velmora_shlibs} ${velmora_symbols}
     ${PROJECT_SOURCE_DIR}/packaging/deb/triggers)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/DebLibraryDepends.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebInstalledSize.cmake)
 set(CPACK_MATRIX_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_MATRIX_SHLIBS_TREE ${velmora_shlibs_tree})
 set(CPACK_MATRIX_LIBRARY ${velmora_package_link})

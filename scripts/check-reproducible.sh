@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the checkout's commit twice, the second time as another machine might (another folder at
-# another depth, the clock three days on, another user, umask, locale and time zone, fewer CPUs),
+# another depth, on another file system where /dev/shm offers one, the clock three days on, another
+# user, umask, locale and time zone, fewer CPUs),
 # and compares what both made, byte for byte. Prints each artifact's SHA-256 in both builds; for
 # one that differs, the parts that differ as diffoscope finds them (its whole report beside the
 # builds, in build-reproducible/<kind>/<file>.diffoscope.txt). Exits non-zero if any differs.
@@ -21,6 +22,12 @@ rm -rf "$work"
 mkdir -p "$work"
 commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] || echo "Uncommitted changes are left out: building $commit"
+# The second build on a file system of another kind, which lists directories in another order.
+elsewhere=$work/second
+if [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" != "$(stat -f -c %T "$work")" ]; then
+    elsewhere=$(mktemp -d /dev/shm/matrix-reproducible.XXXXXX)
+    trap 'rm -rf "$elsewhere"' EXIT
+fi
 # Qt for Windows stays where it is cached, whatever HOME the second build has.
 export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache}
 
@@ -57,15 +64,15 @@ echo "First build: umask 022, locale C, UTC, $(nproc) CPUs (log: $work/first.log
 (umask 022 && LC_ALL=C TZ=UTC build "$work/first/matrix" "$work/first-artifacts") \
     >"$work/first.log" 2>&1 || { tail -n 30 "$work/first.log" && exit 1; }
 
-echo "Second build: umask 077, ru_RU.UTF-8, Asia/Vladivostok, the clock 3 days on, $cpus CPUs," \
-    "user 4242 (log: $work/second.log)"
+echo "Second build: in $elsewhere, umask 077, ru_RU.UTF-8, Asia/Vladivostok, the clock 3 days on," \
+    "$cpus CPUs, user 4242 (log: $work/second.log)"
 export -f build
-export work root commit kind
+export work root commit kind elsewhere
 # shellcheck disable=SC2016 # expanded by the inner shell, from the exported variables
 (umask 077 && env LOCPATH="$work/locale" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 TZ=Asia/Vladivostok \
     HOME="$work/home" USER=reproducer LOGNAME=reproducer \
     "${as_other_user[@]}" faketime -f +3d taskset -c "0-$((cpus - 1))" \
-    bash -c 'set -euo pipefail; build "$work/second/in/another/place/matrix" "$work/second-artifacts"') \
+    bash -c 'set -euo pipefail; build "$elsewhere/in/another/place/matrix" "$work/second-artifacts"') \
     >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log" && exit 1; }
 
 differ=0
