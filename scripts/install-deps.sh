@@ -13,9 +13,10 @@ program=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fontconfig
 )
-# The Debian packages: Debian's build flags, dpkg-shlibdeps and dpkg-gensymbols, and file, with
-# which CPack finds the binaries to strip and to look up the libraries of.
-packaging=(dpkg-dev file)
+# The Debian packages: Debian's build flags, dpkg-shlibdeps and dpkg-gensymbols, file, with which
+# CPack finds the binaries to strip and to look up the libraries of, and Python, which counts the
+# packages' Installed-Size.
+packaging=(dpkg-dev file python3)
 # The test suite, the sanitizer and fuzzing builds, the package checks, the desktop tests under
 # Xvfb and weston and the benchmarks. Qt's SVG plugins draw the desktop file's icon for the test
 # that compares the window's built-in pictures with it; the manual pages are read in a Russian
