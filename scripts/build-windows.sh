@@ -184,12 +184,11 @@ check_installer() {
         run_as_typed "$installer" "/S /D=$own_folder_windows" || fail "the installer failed: $?"
         [ -f "$own_folder/matrix.exe" ] || fail "nothing installed in $own_folder"
         # The upgrade removes the installed files first: the program is a new file, not the old
-        # one overwritten.
-        local first
-        first=$(stat -c %i "$own_folder/matrix.exe")
+        # one overwritten. A second link keeps the old one's inode from being reused.
+        ln "$own_folder/matrix.exe" "$WINEPREFIX/first-matrix.exe"
         wine "$installer" /S || fail "installing again failed: $?"
         [ ! -e "$default_folder" ] || fail "installing again went to $default_folder, not $own_folder"
-        [ "$(stat -c %i "$own_folder/matrix.exe")" != "$first" ] ||
+        [ ! "$own_folder/matrix.exe" -ef "$WINEPREFIX/first-matrix.exe" ] ||
             fail "installing again did not uninstall what was there"
         wineserver --wait
         [ "$(grep -cF "$entry" "$WINEPREFIX/system.reg")" = 1 ] || fail "not one uninstaller registered"
