@@ -5,13 +5,30 @@
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
 #include "toolkit/handlerscope.h"
+#include "toolkit/undohistory.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace {
+
+// A change of the grid's texts and counts alone, as a paste or the cell editor makes.
+class GridStep : public UndoStep {
+public:
+    GridStep(TStringGrid& grid, GridChange change) : grid_(grid), change_(std::move(change)) {}
+
+    void undo() override { change_.undo(grid_); }
+    void redo() override { change_.redo(grid_); }
+    std::size_t bytesHeld() const override { return change_.bytesHeld(); }
+
+private:
+    TStringGrid& grid_;
+    GridChange change_;
+};
 
 void makeFixed(QHeaderView* header, int sectionSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -25,7 +42,8 @@ void makeFixed(QHeaderView* header, int sectionSize) {
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)) {
+    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)),
+      history_(new UndoHistory(this)) {
     connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
     connect(model_, &GridModel::cornerTextChanged, this, &TStringGrid::describeCorner);
     setItemDelegate(new GridDelegate(this));
@@ -54,6 +72,11 @@ TStringGrid::TStringGrid(QWidget* parent)
     // reach the screen in one frame, not as a frame of headers and labels and then one of cells.
     connect(&RunningHandlers::instance(), &RunningHandlers::allReturned, this,
             [this] { executeDelayedItemsLayout(); });
+    for (QAction* action : {history_->undoAction(), history_->redoAction()}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     followShape();
 }
 
@@ -92,6 +115,43 @@ TStringGrid::UpdateScope::~UpdateScope() {
         model_->endUpdate();
 }
 
+TStringGrid::ChangeRecording::ChangeRecording(TStringGrid& grid)
+    : grid_(grid), recording_(!grid.model_->writeLogged()), before_(grid.counts()) {
+    if (!recording_)
+        return;
+    grid_.settleEdit();
+    grid_.model_->setWriteLog(&writes_);
+}
+
+TStringGrid::ChangeRecording::~ChangeRecording() {
+    if (recording_)
+        grid_.model_->setWriteLog(nullptr);
+}
+
+GridChange TStringGrid::ChangeRecording::finish() {
+    if (!std::exchange(recording_, false))
+        return {before_, before_, {}, *grid_.model_};
+    grid_.model_->setWriteLog(nullptr);
+    return {before_, grid_.counts(), std::move(writes_), *grid_.model_};
+}
+
+void TStringGrid::keepStep(GridChange change) {
+    if (!change.isEmpty())
+        history_->push(std::make_unique<GridStep>(*this, std::move(change)));
+}
+
+void TStringGrid::settleEdit() {
+    if (!editing_)
+        return;
+    GridModel::WrittenCell& edited = *editing_;
+    const GridChange::Counts shape = counts();
+    keepStep({shape, shape, {edited}, *model_});
+    if (state() == EditingState)
+        edited.before = model_->cell(edited.col, edited.row);
+    else
+        editing_.reset();
+}
+
 void TStringGrid::followShape() {
     horizontalHeader()->setVisible(FixedRows() > 0);
     verticalHeader()->setVisible(FixedCols() > 0);
@@ -114,13 +174,25 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     // which Qt would drop the keys typed; a double click that follows finds the editor open.
     if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
         trigger = AllEditTriggers;
-    return QTableView::edit(index, trigger, event);
+    // An editor closed without closeEditor, as a reset of the model closes it, still made a step.
+    if (state() != EditingState)
+        settleEdit();
+    const QPoint cell(index.column() + FixedCols(), index.row() + FixedRows());
+    QString before = model_->cell(cell.x(), cell.y());
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (!editing_ && state() == EditingState)
+        editing_ = GridModel::WrittenCell{cell.x(), cell.y(), std::move(before)};
+    return true;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // An open editor has the focus and so keeps its own copy and paste of the text in it.
-    if (exchangeCellsWithClipboard(*this, *event))
+    ChangeRecording paste(*this);
+    if (exchangeCellsWithClipboard(*this, *event)) {
+        keepStep(paste.finish());
         return;
+    }
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))
@@ -148,6 +220,7 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     const bool leaves = hint == QAbstractItemDelegate::EditNextItem ||
                         hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
+    settleEdit();
     if (leaves)
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }

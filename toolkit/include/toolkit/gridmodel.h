@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // A string grid's cells as a table: the model holds only the cells that are not fixed, model
 // (row, column) being grid cell (column + fixed columns, row + fixed rows). The fixed row and
@@ -42,6 +43,19 @@ public:
     void setGridColCount(int cols);
 
     QString cell(int col, int row) const { return cells_.text(col, row); }
+
+    // A cell's text as it was before a write.
+    struct WrittenCell {
+        int col;
+        int row;
+        QString before;
+    };
+    // While a log is set, every write that stores a text (setCell, setData, setDataMade,
+    // rotateRowsDown) first notes there the text its cell had, in the order of the writes: what
+    // an action changed, for taking it back.
+    void setWriteLog(std::vector<WrittenCell>* log) { log_ = log; }
+    bool writeLogged() const { return log_ != nullptr; }
+
     // GridCells::rowTexts.
     const QString* rowTexts(int left, int row, int count) const {
         return cells_.rowTexts(left, row, count);
@@ -56,6 +70,8 @@ public:
             return; // no such cell: nothing stored, nothing to tell
         if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
             return;
+        if (log_) [[unlikely]]
+            noteBefore(col, row);
         cells_.setText(col, row, std::move(text));
         if (!holdingNews())
             notifyWritten(QRect(col, row, 1, 1));
@@ -154,10 +170,12 @@ private:
     void notifyWritten(const QRect& changed);
     void notifyHeader(Qt::Orientation orientation, int first, int last, const Axis& along);
     QModelIndex modelIndexOf(QPoint cell) const;
+    void noteBefore(int col, int row);
 
     GridCells cells_;
     Axis rows_{5, 1};
     Axis cols_{5, 1};
     int updates_ = 0;
     Written written_;
+    std::vector<WrittenCell>* log_ = nullptr;
 };
