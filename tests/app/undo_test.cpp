@@ -51,9 +51,8 @@ WindowState windowState() {
 // The first difference, where a plain comparison would print every cell.
 ::testing::AssertionResult sameWindow(const WindowState& shown, const WindowState& expected) {
     const auto differs = [](const char* what, const auto& got, const auto& wanted) {
-        return ::testing::AssertionFailure()
-               << what << " is " << ::testing::PrintToString(got) << ", expected "
-               << ::testing::PrintToString(wanted);
+        return ::testing::AssertionFailure() << what << " is " << ::testing::PrintToString(got)
+                                             << ", expected " << ::testing::PrintToString(wanted);
     };
     if (shown.matrixRows != expected.matrixRows || shown.matrixCols != expected.matrixCols)
         return differs("the counts", std::pair(shown.matrixRows, shown.matrixCols),
@@ -69,9 +68,9 @@ WindowState windowState() {
     for (std::size_t row = 0; row < expected.cells.size(); ++row)
         for (std::size_t col = 0; col < expected.cells[row].size(); ++col)
             if (shown.cells[row][col] != expected.cells[row][col])
-                return differs(("cell (" + std::to_string(col) + ", " + std::to_string(row) + ")")
-                                   .c_str(),
-                               shown.cells[row][col], expected.cells[row][col]);
+                return differs(
+                    ("cell (" + std::to_string(col) + ", " + std::to_string(row) + ")").c_str(),
+                    shown.cells[row][col], expected.cells[row][col]);
     return ::testing::AssertionSuccess();
 }
 
@@ -171,9 +170,8 @@ const Change changes[] = {
 // What follows the change: each a sequence of Undo and Redo with the state it must leave.
 enum class Sequence { Undo, Redo, UndoAfterRedo, NewChangeAfterUndo };
 
-class UndoTable
-    : public WindowFixture,
-      public ::testing::WithParamInterface<std::tuple<Change, Size, Sequence>> {
+class UndoTable : public WindowFixture,
+                  public ::testing::WithParamInterface<std::tuple<Change, Size, Sequence>> {
 protected:
     // The matrix of the given size, filled, its steps taken: Task 2 needs a row to grow by.
     void prepare(const Size& size) {
@@ -271,8 +269,7 @@ struct FailingRun : NamedCase {
     std::function<void()> run;
 };
 
-class UndoAfterAFailure : public WindowFixture,
-                          public ::testing::WithParamInterface<FailingRun> {};
+class UndoAfterAFailure : public WindowFixture, public ::testing::WithParamInterface<FailingRun> {};
 
 TEST_P(UndoAfterAFailure, TakesBackTheStepBeforeIt) {
     press(*controls().Button1);
@@ -290,26 +287,26 @@ TEST_P(UndoAfterAFailure, TakesBackTheStepBeforeIt) {
     EXPECT_EQ(failureReports(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, UndoAfterAFailure,
-    ::testing::Values(FailingRun{{"RefusedK"},
-                                 [] { controls().Edit3->setText(u"abc"_qs); },
-                                 [] { press(*controls().Button4); }},
-                      // The row count has grown by then.
-                      FailingRun{{"SumBeyondThirtyTwoBits"},
-                                 [] {
-                                     typeIntoCell(1, 1, u"2147483647"_qs);
-                                     typeIntoCell(1, 2, u"1"_qs);
-                                 },
-                                 [] { press(*controls().Button4); }},
-                      FailingRun{{"RefusedCount"},
-                                 [] {},
-                                 // As a paste: typed, 3 and 30 would be counts taken.
-                                 [] { controls().Edit1->setText(u"300"_qs); }},
-                      FailingRun{{"CellNoInteger"},
-                                 [] { typeIntoCell(2, 2, u"x"_qs); },
-                                 [] { press(*controls().Button4); }}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Runs, UndoAfterAFailure,
+                         ::testing::Values(FailingRun{{"RefusedK"},
+                                                      [] { controls().Edit3->setText(u"abc"_qs); },
+                                                      [] { press(*controls().Button4); }},
+                                           // The row count has grown by then.
+                                           FailingRun{{"SumBeyondThirtyTwoBits"},
+                                                      [] {
+                                                          typeIntoCell(1, 1, u"2147483647"_qs);
+                                                          typeIntoCell(1, 2, u"1"_qs);
+                                                      },
+                                                      [] { press(*controls().Button4); }},
+                                           FailingRun{
+                                               {"RefusedCount"},
+                                               [] {},
+                                               // As a paste: typed, 3 and 30 would be counts taken.
+                                               [] { controls().Edit1->setText(u"300"_qs); }},
+                                           FailingRun{{"CellNoInteger"},
+                                                      [] { typeIntoCell(2, 2, u"x"_qs); },
+                                                      [] { press(*controls().Button4); }}),
+                         caseName);
 
 TEST_F(Undo, OfTask2BringsBackTheCountsTextsAndKAsBeforeTheClick) {
     press(*controls().Button1);

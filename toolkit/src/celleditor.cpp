@@ -5,3 +5,13 @@ CellEditor::CellEditor(QWidget* parent, const QString& textBeforeEdit) : Windowe
     setWholeText(textBeforeEdit);
     rememberWholeText();
 }
+
+QString CellEditor::takeTextBeforeEdit() {
+    // The remembered text lies partly where the edited one does, so it is put back to be read.
+    const QString edited = wholeText();
+    returnToRemembered();
+    QString before = wholeText();
+    setWholeText(edited);
+    rememberWholeText();
+    return before;
+}

@@ -1,6 +1,7 @@
 #include "toolkit/stringgrid.h"
 
 #include "toolkit/bandedscrollbarstyle.h"
+#include "toolkit/celleditor.h"
 #include "toolkit/gridclipboard.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
@@ -119,7 +120,9 @@ TStringGrid::ChangeRecording::ChangeRecording(TStringGrid& grid)
     : grid_(grid), recording_(!grid.model_->writeLogged()), before_(grid.counts()) {
     if (!recording_)
         return;
-    grid_.settleEdit();
+    if (grid.editedCell_ && grid.state() == EditingState)
+        grid.settleEdit(grid.indexWidget(grid.model_->index(
+            grid.editedCell_->y() - grid.FixedRows(), grid.editedCell_->x() - grid.FixedCols())));
     grid_.model_->setWriteLog(&writes_);
 }
 
@@ -140,16 +143,15 @@ void TStringGrid::keepStep(GridChange change) {
         history_->push(std::make_unique<GridStep>(*this, std::move(change)));
 }
 
-void TStringGrid::settleEdit() {
-    if (!editing_)
+void TStringGrid::settleEdit(QWidget* editor) {
+    auto* cellEditor = dynamic_cast<CellEditor*>(editor);
+    if (!editedCell_ || !cellEditor)
         return;
-    GridModel::WrittenCell& edited = *editing_;
     const GridChange::Counts shape = counts();
-    keepStep({shape, shape, {edited}, *model_});
-    if (state() == EditingState)
-        edited.before = model_->cell(edited.col, edited.row);
-    else
-        editing_.reset();
+    keepStep({shape,
+              shape,
+              {{editedCell_->x(), editedCell_->y(), cellEditor->takeTextBeforeEdit()}},
+              *model_});
 }
 
 void TStringGrid::followShape() {
@@ -174,25 +176,27 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     // which Qt would drop the keys typed; a double click that follows finds the editor open.
     if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
         trigger = AllEditTriggers;
-    // An editor closed without closeEditor, as a reset of the model closes it, still made a step.
+    // A reset of the model closes the editor without closeEditor, and with it what it knew.
     if (state() != EditingState)
-        settleEdit();
-    const QPoint cell(index.column() + FixedCols(), index.row() + FixedRows());
-    QString before = model_->cell(cell.x(), cell.y());
+        editedCell_.reset();
     if (!QTableView::edit(index, trigger, event))
         return false;
-    if (!editing_ && state() == EditingState)
-        editing_ = GridModel::WrittenCell{cell.x(), cell.y(), std::move(before)};
+    if (!editedCell_ && state() == EditingState)
+        editedCell_ = QPoint(index.column() + FixedCols(), index.row() + FixedRows());
     return true;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
-    // An open editor has the focus and so keeps its own copy and paste of the text in it.
-    ChangeRecording paste(*this);
-    if (exchangeCellsWithClipboard(*this, *event)) {
+    // An open editor has the focus and so keeps its own copy and paste of the text in it; keys it
+    // leaves come here, so only a paste is recorded.
+    if (event->matches(QKeySequence::Paste)) {
+        ChangeRecording paste(*this);
+        exchangeCellsWithClipboard(*this, *event);
         keepStep(paste.finish());
         return;
     }
+    if (exchangeCellsWithClipboard(*this, *event))
+        return;
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))
@@ -219,8 +223,9 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // Tab in the editor means the next control, as it does outside the editor.
     const bool leaves = hint == QAbstractItemDelegate::EditNextItem ||
                         hint == QAbstractItemDelegate::EditPreviousItem;
+    settleEdit(editor);
+    editedCell_.reset();
     QTableView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
-    settleEdit();
     if (leaves)
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }

@@ -3,6 +3,7 @@
 #include "toolkit/gridchange.h"
 #include "toolkit/gridmodel.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QTableView>
 
@@ -129,14 +130,13 @@ private:
     void describeCorner();
     GridChange::Counts counts() const { return {RowCount(), ColCount()}; }
     void keepStep(GridChange change);
-    // Makes what the open editor has changed so far a step of the history; its next change
-    // starts from there.
-    void settleEdit();
+    // Makes what the editor open on editedCell_ has changed so far a step of the history; its
+    // next change starts from there.
+    void settleEdit(QWidget* editor);
 
     GridModel* model_;
     GridCorner* corner_;
     UndoHistory* history_;
-    // The cell the editor is open on and its text when the editor opened or its last change
-    // became a step.
-    std::optional<GridModel::WrittenCell> editing_;
+    // The grid cell the editor is open on.
+    std::optional<QPoint> editedCell_;
 };
