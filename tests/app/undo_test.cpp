@@ -4,6 +4,7 @@
 #include "namedcase.h"
 #include "random_action_input.h"
 #include "windowfixture.h"
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,66 +14,6 @@
 #include <tuple>
 
 namespace {
-
-// All the window shows of the matrix: the counts, the texts of their edits, the grid's shape,
-// which controls show, and every cell a grid can have.
-struct WindowState {
-    int matrixRows;
-    int matrixCols;
-    QString rowsText;
-    QString colsText;
-    int gridRows;
-    int gridCols;
-    std::vector<bool> shown;
-    Rows cells;
-};
-
-WindowState windowState() {
-    const FormControls window = controls();
-    WindowState state{MatrixRows,
-                      MatrixCols,
-                      window.Edit1->text(),
-                      window.Edit2->text(),
-                      window.StringGrid1->RowCount(),
-                      window.StringGrid1->ColCount(),
-                      {},
-                      Rows(257)};
-    for (const QWidget* control :
-         std::initializer_list<const QWidget*>{window.Label4, window.Edit2, window.Label5,
-                                               window.Edit3, window.Label7, window.Label8})
-        state.shown.push_back(!control->isHidden());
-    for (int row = 0; row <= 256; ++row)
-        for (int col = 0; col <= 256; ++col)
-            state.cells[static_cast<std::size_t>(row)].push_back(
-                window.StringGrid1->Cells(col, row));
-    return state;
-}
-
-// The first difference, where a plain comparison would print every cell.
-::testing::AssertionResult sameWindow(const WindowState& shown, const WindowState& expected) {
-    const auto differs = [](const char* what, const auto& got, const auto& wanted) {
-        return ::testing::AssertionFailure() << what << " is " << ::testing::PrintToString(got)
-                                             << ", expected " << ::testing::PrintToString(wanted);
-    };
-    if (shown.matrixRows != expected.matrixRows || shown.matrixCols != expected.matrixCols)
-        return differs("the counts", std::pair(shown.matrixRows, shown.matrixCols),
-                       std::pair(expected.matrixRows, expected.matrixCols));
-    if (shown.rowsText != expected.rowsText || shown.colsText != expected.colsText)
-        return differs("the count texts", std::pair(shown.rowsText, shown.colsText),
-                       std::pair(expected.rowsText, expected.colsText));
-    if (shown.gridRows != expected.gridRows || shown.gridCols != expected.gridCols)
-        return differs("the grid", std::pair(shown.gridRows, shown.gridCols),
-                       std::pair(expected.gridRows, expected.gridCols));
-    if (shown.shown != expected.shown)
-        return differs("the controls shown", shown.shown, expected.shown);
-    for (std::size_t row = 0; row < expected.cells.size(); ++row)
-        for (std::size_t col = 0; col < expected.cells[row].size(); ++col)
-            if (shown.cells[row][col] != expected.cells[row][col])
-                return differs(
-                    ("cell (" + std::to_string(col) + ", " + std::to_string(row) + ")").c_str(),
-                    shown.cells[row][col], expected.cells[row][col]);
-    return ::testing::AssertionSuccess();
-}
 
 // The keys of the window's shortcuts reach it while it is active, as it is again once a failure
 // report has closed.

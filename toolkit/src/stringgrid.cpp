@@ -120,9 +120,8 @@ TStringGrid::ChangeRecording::ChangeRecording(TStringGrid& grid)
     : grid_(grid), recording_(!grid.model_->writeLogged()), before_(grid.counts()) {
     if (!recording_)
         return;
-    if (grid.editedCell_ && grid.state() == EditingState)
-        grid.settleEdit(grid.indexWidget(grid.model_->index(
-            grid.editedCell_->y() - grid.FixedRows(), grid.editedCell_->x() - grid.FixedCols())));
+    if (grid.editedCell_)
+        grid.settleEdit(grid.editorOn(*grid.editedCell_));
     grid_.model_->setWriteLog(&writes_);
 }
 
@@ -141,6 +140,10 @@ GridChange TStringGrid::ChangeRecording::finish() {
 void TStringGrid::keepStep(GridChange change) {
     if (!change.isEmpty())
         history_->push(std::make_unique<GridStep>(*this, std::move(change)));
+}
+
+QWidget* TStringGrid::editorOn(QPoint cell) const {
+    return indexWidget(model_->index(cell.y() - FixedRows(), cell.x() - FixedCols()));
 }
 
 void TStringGrid::settleEdit(QWidget* editor) {
@@ -176,12 +179,10 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     // which Qt would drop the keys typed; a double click that follows finds the editor open.
     if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
         trigger = AllEditTriggers;
-    // A reset of the model closes the editor without closeEditor, and with it what it knew.
-    if (state() != EditingState)
-        editedCell_.reset();
     if (!QTableView::edit(index, trigger, event))
         return false;
-    if (!editedCell_ && state() == EditingState)
+    // A reset of the model closes an editor without closeEditor: the cell is the open editor's.
+    if (state() == EditingState && !(editedCell_ && editorOn(*editedCell_)))
         editedCell_ = QPoint(index.column() + FixedCols(), index.row() + FixedRows());
     return true;
 }

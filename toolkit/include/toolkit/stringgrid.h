@@ -133,6 +133,7 @@ private:
     // Makes what the editor open on editedCell_ has changed so far a step of the history; its
     // next change starts from there.
     void settleEdit(QWidget* editor);
+    QWidget* editorOn(QPoint cell) const;
 
     GridModel* model_;
     GridCorner* corner_;

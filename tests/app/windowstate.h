@@ -1,0 +1,27 @@
+#pragma once
+
+// All the window shows of the matrix, to compare the window with itself at another time: what
+// Undo must bring back.
+
+#include "windowfixture.h"
+
+#include <vector>
+
+// The counts, the texts of their edits as they show them, the grid's shape, which of the controls
+// the tasks switch show, and every cell a grid can have.
+struct WindowState {
+    int matrixRows;
+    int matrixCols;
+    QString rowsText;
+    QString colsText;
+    int gridRows;
+    int gridCols;
+    std::vector<bool> shown;
+    Rows cells;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState windowState();
+
+// The first difference, where a plain comparison would print every cell.
+::testing::AssertionResult sameWindow(const WindowState& shown, const WindowState& expected);
