@@ -6,12 +6,14 @@
 #include "windowfixture.h"
 #include "windowstate.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -314,6 +316,49 @@ TEST_F(Undo, AndRedoAreOfferedByTheGridsContextMenuWhileThereIsAStepToTake) {
     EXPECT_TRUE(actions[1]->isEnabled());
     actions[1]->trigger();
     EXPECT_EQ(matrix(5, 4), filled);
+}
+
+// What the grid's model tells its observers, a screen reader among them, as they hear it.
+class ModelNews {
+public:
+    explicit ModelNews(const QAbstractItemModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &context_,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             told_ << u"cells (%1, %2)-(%3, %4)"_qs.arg(from.row())
+                                          .arg(from.column())
+                                          .arg(to.row())
+                                          .arg(to.column());
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &context_,
+                         [this](const QModelIndex&, int first, int last) {
+                             told_ << u"rows %1-%2 in"_qs.arg(first).arg(last);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &context_,
+                         [this](const QModelIndex&, int first, int last) {
+                             told_ << u"rows %1-%2 out"_qs.arg(first).arg(last);
+                         });
+    }
+    QStringList take() { return std::exchange(told_, {}); }
+
+private:
+    QObject context_;
+    QStringList told_;
+};
+
+TEST_F(Undo, AndRedoAreToldAsTheChangeTheyTakeBackOrMakeAgain) {
+    ModelNews news(*controls().StringGrid1->model());
+    press(*controls().Button1);
+    const QStringList filled = news.take();
+    ASSERT_EQ(filled, QStringList{u"cells (0, 0)-(4, 3)"_qs});
+    undo();
+    EXPECT_EQ(news.take(), filled);
+    redo(false);
+    EXPECT_EQ(news.take(), filled);
+
+    typeCount(*controls().Edit1, u"2"_qs);
+    ASSERT_EQ(news.take(), QStringList{u"rows 2-4 out"_qs});
+    undo();
+    EXPECT_EQ(news.take(), QStringList{u"rows 2-4 in"_qs});
 }
 
 // The step keeps the pasted text, not a copy of it: held once, in the grid and the history.
