@@ -21,6 +21,10 @@ public:
     CellEditor(QWidget* parent, const QString& textBeforeEdit);
 
     // The text Esc would put back, which from then on is the text as it stands: the edit so far
-    // becomes a step of its own. Costs a copy of the text only where it has changed.
+    // becomes a step of its own. Costs a copy of the text only where the user has changed it.
     QString takeTextBeforeEdit();
+
+private:
+    // The user has changed the text since it was remembered.
+    bool edited_ = false;
 };
