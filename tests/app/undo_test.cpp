@@ -86,7 +86,8 @@ QString blockText(int rows, int cols) {
 }
 
 const Change changes[] = {
-    {"CellEdit", [](const Size& size) { typeIntoCell(size.cols, size.rows, u"-17"_qs); }},
+    // A value «Random» never writes, so the edit always changes the cell.
+    {"CellEdit", [](const Size& size) { typeIntoCell(size.cols, size.rows, u"50"_qs); }},
     {"Paste",
      [](const Size& size) {
          QGuiApplication::clipboard()->setText(blockText(size.rows, size.cols));
@@ -218,7 +219,7 @@ TEST_P(UndoAfterAFailure, TakesBackTheStepBeforeIt) {
     press(*controls().Button1);
     GetParam().prepare();
     const QString before = controls().StringGrid1->Cells(4, 5);
-    typeIntoCell(4, 5, u"1"_qs);
+    typeIntoCell(4, 5, u"50"_qs); // never drawn by «Random»: always a change
     GetParam().run();
     ASSERT_EQ(failureReports(), 1);
     const int rows = MatrixRows;
@@ -226,7 +227,7 @@ TEST_P(UndoAfterAFailure, TakesBackTheStepBeforeIt) {
     EXPECT_EQ(controls().StringGrid1->Cells(4, 5), before);
     EXPECT_EQ(MatrixRows, rows) << "what the failed run did stays";
     redo(false);
-    EXPECT_EQ(controls().StringGrid1->Cells(4, 5), u"1");
+    EXPECT_EQ(controls().StringGrid1->Cells(4, 5), u"50");
     EXPECT_EQ(failureReports(), 1);
 }
 
