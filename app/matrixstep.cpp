@@ -3,32 +3,36 @@
 #include "Unit1.h"
 #include "toolkit/strtoint.h"
 #include "toolkit/undohistory.h"
+#include "toolkit/windowedlineedit.h"
 
 #include <memory>
 #include <utility>
 
 namespace {
 
-QString textShowing(const TEdit& edit, std::uint8_t count) {
-    QString text = edit.text();
-    try {
-        if (StrToInt(text) == count)
-            return text;
-    } catch (const EConvertError&) {
-        // An empty or refused text shows no count.
+// No longer than an edit lays out: holding it costs next to nothing.
+bool worthHolding(const QString& text) {
+    return text.size() <= WindowedLineEdit::longestWindow;
+}
+
+// The text where it is worth holding and reads as the count, else the count in plain decimal.
+QString showing(const QString& text, std::uint8_t count) {
+    if (worthHolding(text)) {
+        try {
+            if (StrToInt(text) == count)
+                return text;
+        } catch (const EConvertError&) {
+            // An empty or refused text shows no count.
+        }
     }
     return IntToStr(count);
 }
 
-MatrixState stateOf(const MatrixControls& controls) {
-    MatrixState state{MatrixRows,
-                      MatrixCols,
-                      textShowing(*controls.rowsEdit, MatrixRows),
-                      textShowing(*controls.colsEdit, MatrixCols),
-                      {}};
-    for (std::size_t i = 0; i < controls.switched.size(); ++i)
-        state.shown[i] = !controls.switched[i]->isHidden();
-    return state;
+std::array<bool, 6> shownOf(const MatrixControls& controls) {
+    std::array<bool, 6> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = !controls.switched[i]->isHidden();
+    return shown;
 }
 
 std::size_t bytesOf(const MatrixState& state) {
@@ -70,6 +74,7 @@ private:
             controls_.rowsEdit->putBackText(to.rowsText);
         if (from.colsText != to.colsText)
             controls_.colsEdit->putBackText(to.colsText);
+        MatrixRecording::settle(controls_);
     }
 
     const MatrixControls controls_;
@@ -81,20 +86,35 @@ private:
 } // namespace
 
 MatrixRecording::MatrixRecording(const MatrixControls& controls)
-    : controls_(controls), outermost_(running_++ == 0), cells_(*controls.grid),
-      before_(stateOf(controls)) {}
+    : controls_(controls), outermost_(running_++ == 0),
+      cells_(*controls.grid), before_{MatrixRows, MatrixCols, {}, {}, shownOf(controls)} {}
 
 MatrixRecording::~MatrixRecording() {
-    --running_;
+    if (--running_ == 0)
+        settle(controls_);
 }
 
 void MatrixRecording::keep() {
     if (!outermost_)
         return;
     GridChange cells = cells_.finish();
-    MatrixState after = stateOf(controls_);
-    if (cells.isEmpty() && after == before_)
+    MatrixState after{MatrixRows, MatrixCols, {}, {}, shownOf(controls_)};
+    const bool counted = after.rows != before_.rows || after.cols != before_.cols;
+    if (cells.isEmpty() && !counted && after.shown == before_.shown)
         return;
-    controls_.grid->history().push(
-        std::make_unique<MatrixStep>(controls_, std::move(cells), before_, std::move(after)));
+    // Texts from another window (one closed and made anew) are no texts of this one's.
+    const bool settledHere = settled_.rowsEdit == controls_.rowsEdit;
+    MatrixState before = before_;
+    before.rowsText = showing(settledHere ? settled_.rows : QString(), before.rows);
+    before.colsText = showing(settledHere ? settled_.cols : QString(), before.cols);
+    after.rowsText = showing(controls_.rowsEdit->text(), after.rows);
+    after.colsText = showing(controls_.colsEdit->text(), after.cols);
+    controls_.grid->history().push(std::make_unique<MatrixStep>(
+        controls_, std::move(cells), std::move(before), std::move(after)));
+}
+
+void MatrixRecording::settle(const MatrixControls& controls) {
+    const auto held = [](const QString& text) { return worthHolding(text) ? text : QString(); };
+    settled_ = {controls.rowsEdit, held(controls.rowsEdit->text()),
+                held(controls.colsEdit->text())};
 }

@@ -82,7 +82,7 @@ private:
     // Checks Undo and Redo against the window as it was before and after the change they take
     // back or make again, where the run knows that change: the last action, a change of the
     // matrix, with nothing since that could have added a step unseen.
-    void followHistory(const Step& step, const WindowState& before);
+    void followHistory(History history, const std::optional<WindowState>& before);
     bool editorOpen();
 
     Step typeIntoEdit();
@@ -122,6 +122,7 @@ private:
     using Change = std::pair<WindowState, WindowState>;
     std::optional<Change> lastChange_;
     std::optional<Change> undone_;
+    bool undoneLast_ = false;
 };
 
 Step RandomActions::drawStep() {
@@ -139,6 +140,9 @@ Step RandomActions::drawStep() {
         {150, &RandomActions::pressTask2},   {30, &RandomActions::resizeWindow},
         {10, &RandomActions::restart},       {25, &RandomActions::pressUndo},
         {15, &RandomActions::pressRedo}};
+    // Redo comes often right after Undo, where the run knows what it must bring back.
+    if (std::exchange(undoneLast_, false) && choose.percent(50))
+        return pressRedo();
     int draw = choose.between(1, 1000);
     for (const Weighted& action : actions) {
         if (draw <= action.weight)
@@ -452,6 +456,7 @@ Step RandomActions::pressUndoOrRedo(History which) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
                 grid().setFocus();
                 pressKey(&grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                undoneLast_ = undo;
                 // The window as the step leaves it is what the rules go on from.
                 expected.rows = MatrixRows;
                 expected.cols = MatrixCols;
@@ -468,38 +473,45 @@ void RandomActions::perform(const Step& step) {
         lastChange_.reset();
         undone_.reset();
     }
-    const WindowState before = windowState();
+    // Only a change is compared with the window before it.
+    const std::optional<WindowState> before =
+        step.history == History::Change ? std::optional(windowState(Cells::Shown)) : std::nullopt;
     const int reportsBefore = expected.reports;
     step.perform();
     settle();
     checkInvariants();
     // An action that ends in a report adds no step, whatever it has done by then.
-    followHistory(expected.reports == reportsBefore ? step : Step{}, before);
+    followHistory(expected.reports == reportsBefore ? step.history : History::Other, before);
 }
 
 bool RandomActions::editorOpen() {
     return grid().indexWidget(grid().currentIndex()) != nullptr;
 }
 
-void RandomActions::followHistory(const Step& step, const WindowState& before) {
-    const WindowState after = windowState();
-    if (step.history == History::Undo || step.history == History::Redo) {
-        const bool undo = step.history == History::Undo;
+void RandomActions::followHistory(History history, const std::optional<WindowState>& before) {
+    if (history == History::Undo || history == History::Redo) {
+        const bool undo = history == History::Undo;
         std::optional<Change>& taken = undo ? lastChange_ : undone_;
         if (taken) {
-            EXPECT_TRUE(sameWindow(after, undo ? taken->first : taken->second))
+            EXPECT_TRUE(sameWindow(windowState(Cells::Shown), undo ? taken->first : taken->second))
                 << (undo ? "Undo brings back the window before the change"
                          : "Redo brings back the window after the change");
         }
         (undo ? undone_ : lastChange_) = std::exchange(taken, std::nullopt);
         return;
     }
-    if (after == before)
+    // Anything else may have changed the window, so what Undo and Redo bring back is unknown.
+    if (history != History::Change) {
+        undone_.reset();
+        lastChange_.reset();
+        return;
+    }
+    WindowState after = windowState(Cells::Shown);
+    // A change that changed nothing added no step: the one before it is still the last.
+    if (after == *before)
         return;
     undone_.reset();
-    lastChange_.reset();
-    if (step.history == History::Change)
-        lastChange_ = Change(before, after);
+    lastChange_ = Change(*before, std::move(after));
 }
 
 Step RandomActions::resizeWindow() {

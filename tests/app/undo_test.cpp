@@ -263,6 +263,21 @@ TEST_F(Undo, OfTask2BringsBackTheCountsTextsAndKAsBeforeTheClick) {
     EXPECT_EQ(controls().Edit3->text(), u"3");
 }
 
+// The edit's text before the key, however it spelled the count; one that showed none (emptied)
+// comes back as the count.
+TEST_F(Undo, OfACountTypedBringsBackTheTextTheCountWasTakenFrom) {
+    controls().Edit1->setText(u" $05"_qs);
+    typeCount(*controls().Edit1, u"7"_qs);
+    undo();
+    EXPECT_EQ(controls().Edit1->text(), u" $05");
+    EXPECT_EQ(MatrixRows, 5);
+    type(*controls().Edit1, QString()); // Delete over all of it
+    typeCount(*controls().Edit1, u"8"_qs);
+    undo();
+    EXPECT_EQ(controls().Edit1->text(), u"5");
+    EXPECT_EQ(MatrixRows, 5);
+}
+
 TEST_F(Undo, KeysInTheOpenCellEditorAreTheEditorsOwn) {
     press(*controls().Button1);
     const WindowState filled = windowState();

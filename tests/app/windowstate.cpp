@@ -2,6 +2,7 @@
 
 #include "toolkit/strtoint.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -21,24 +22,28 @@ QString showing(const QString& text, int count) {
 
 } // namespace
 
-WindowState windowState() {
+WindowState windowState(Cells cells) {
     const FormControls window = controls();
+    const TStringGrid& grid = *window.StringGrid1;
+    // The whole store, or the cells that the grid and the counts reach.
+    const bool all = cells == Cells::All;
+    const int lastRow = all ? 256 : std::max(grid.RowCount() - 1, int{MatrixRows});
+    const int lastCol = all ? 256 : std::max(grid.ColCount() - 1, int{MatrixCols});
     WindowState state{MatrixRows,
                       MatrixCols,
                       showing(window.Edit1->text(), MatrixRows),
                       showing(window.Edit2->text(), MatrixCols),
-                      window.StringGrid1->RowCount(),
-                      window.StringGrid1->ColCount(),
+                      grid.RowCount(),
+                      grid.ColCount(),
                       {},
-                      Rows(257)};
+                      Rows(static_cast<std::size_t>(lastRow + 1))};
     for (const QWidget* control :
          std::initializer_list<const QWidget*>{window.Label4, window.Edit2, window.Label5,
                                                window.Edit3, window.Label7, window.Label8})
         state.shown.push_back(!control->isHidden());
-    for (int row = 0; row <= 256; ++row)
-        for (int col = 0; col <= 256; ++col)
-            state.cells[static_cast<std::size_t>(row)].push_back(
-                window.StringGrid1->Cells(col, row));
+    for (int row = 0; row <= lastRow; ++row)
+        for (int col = 0; col <= lastCol; ++col)
+            state.cells[static_cast<std::size_t>(row)].push_back(grid.Cells(col, row));
     return state;
 }
 

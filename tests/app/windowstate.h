@@ -21,7 +21,10 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-WindowState windowState();
+// Of every cell a grid can have, or of those the grid and the counts reach: the cheaper one for
+// a long run, blind to the texts of cells hidden beyond them.
+enum class Cells { All, Shown };
+WindowState windowState(Cells cells = Cells::All);
 
 // The first difference, where a plain comparison would print every cell.
 ::testing::AssertionResult sameWindow(const WindowState& shown, const WindowState& expected);
