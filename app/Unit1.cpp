@@ -206,6 +206,7 @@ void TForm1::Edit1Change(TObject*) {
 
 void TForm1::Button1Click(TObject*) {
     MatrixRecording step(matrixControls(*ui));
+    step.takeWhole(QRect(QPoint(1, 1), QPoint(MatrixCols, MatrixRows)));
     const std::uint8_t rows = MatrixRows;
     for (int r = 1; r <= rows; ++r) {
         const std::uint8_t cols = MatrixCols;
@@ -234,6 +235,8 @@ void TForm1::Button2Click(TObject*) {
 
 void TForm1::Button4Click(TObject*) {
     MatrixRecording step(matrixControls(*ui));
+    // The matrix and the row it grows by.
+    step.takeWhole(QRect(QPoint(1, 1), QPoint(MatrixCols, MatrixRows + 1)));
     reportingFailure([this, &step] {
         ShowView(*ui, View::Matrix);
         const std::uint8_t k = ByteFromText(ui->Edit3->text());

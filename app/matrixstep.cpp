@@ -78,7 +78,7 @@ private:
     }
 
     const MatrixControls controls_;
-    const GridChange cells_;
+    GridChange cells_;
     const MatrixState before_;
     const MatrixState after_;
 };

@@ -49,6 +49,8 @@ public:
     MatrixRecording(const MatrixRecording&) = delete;
     MatrixRecording& operator=(const MatrixRecording&) = delete;
 
+    // The run writes most of these cells: they are taken whole (TStringGrid::ChangeRecording).
+    void takeWhole(const QRect& cells) { cells_.takeWhole(cells); }
     // The run has done what it does: what it changed, if anything, becomes a step.
     void keep();
 

@@ -25,7 +25,7 @@ TEST_F(GridChangeTest, KeepsEachCellChangedOnceWithItsFirstTextAndTakesItBack) {
     grid.setCells(1, 1, u"kept"_qs); // the same text again: no change
     grid.setCells(3, 7, u"beyond"_qs);
     grid.setRowCount(8);
-    const GridChange change = recording.finish();
+    GridChange change = recording.finish();
 
     change.undo(grid);
     EXPECT_EQ(grid.RowCount(), 4);
@@ -38,9 +38,35 @@ TEST_F(GridChangeTest, KeepsEachCellChangedOnceWithItsFirstTextAndTakesItBack) {
     EXPECT_EQ(grid.Cells(3, 7), u"beyond");
 }
 
+// A block taken whole and the writes beside it, the block's texts written more than once.
+TEST_F(GridChangeTest, TakesABlockWholeBesideTheWritesOutsideIt) {
+    TStringGrid::ChangeRecording recording(grid);
+    recording.takeWhole(QRect(QPoint(1, 1), QPoint(2, 2)));
+    grid.setCells(1, 1, u"first"_qs);
+    grid.setCells(1, 1, u"block"_qs);
+    grid.rotateRowsDown(1, 2, 1, 2);
+    grid.setCells(3, 3, u"beside"_qs);
+    GridChange change = recording.finish();
+
+    change.undo(grid);
+    EXPECT_EQ(grid.Cells(1, 1), u"kept");
+    EXPECT_EQ(grid.Cells(2, 1), u"old");
+    EXPECT_EQ(grid.Cells(1, 2), QString());
+    EXPECT_EQ(grid.Cells(3, 3), QString());
+    change.redo(grid);
+    EXPECT_EQ(grid.Cells(1, 1), QString());
+    EXPECT_EQ(grid.Cells(1, 2), u"block");
+    EXPECT_EQ(grid.Cells(2, 2), u"old");
+    EXPECT_EQ(grid.Cells(3, 3), u"beside");
+    change.undo(grid);
+    EXPECT_EQ(grid.Cells(1, 1), u"kept") << "Undo after Redo";
+}
+
 TEST_F(GridChangeTest, OfTheSameTextsIsEmpty) {
     TStringGrid::ChangeRecording recording(grid);
+    recording.takeWhole(QRect(QPoint(2, 1), QPoint(3, 1)));
     grid.setCells(1, 1, QString(u"kept"_qs)); // equal, not shared
+    grid.setCells(2, 1, QString(u"old"_qs));  // in the block: equal too
     grid.rotateRowsDown(1, 3, 2, 3);          // two rows with no texts
     EXPECT_TRUE(recording.finish().isEmpty());
 }

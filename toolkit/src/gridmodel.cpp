@@ -92,9 +92,9 @@ void GridModel::notifyHeader(Qt::Orientation orientation, int first, int last, c
         emit headerDataChanged(orientation, first - along.fixed, last - along.fixed);
 }
 
-// In the log, when there is one.
+// In the log, when there is one and the cell is its to note.
 void GridModel::noteBefore(int col, int row) {
-    if (log_)
+    if (log_ && !isUnlogged(col, row))
         log_->push_back({col, row, cells_.text(col, row)});
 }
 

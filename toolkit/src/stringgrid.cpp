@@ -130,11 +130,18 @@ TStringGrid::ChangeRecording::~ChangeRecording() {
         grid_.model_->setWriteLog(nullptr);
 }
 
+void TStringGrid::ChangeRecording::takeWhole(const QRect& block) {
+    if (!recording_)
+        return;
+    block_ = GridChange::Block::of(block, *grid_.model_);
+    grid_.model_->setWriteLog(&writes_, block);
+}
+
 GridChange TStringGrid::ChangeRecording::finish() {
     if (!std::exchange(recording_, false))
-        return {before_, before_, {}, *grid_.model_};
+        return {before_, before_, {}, {}, *grid_.model_};
     grid_.model_->setWriteLog(nullptr);
-    return {before_, grid_.counts(), std::move(writes_), *grid_.model_};
+    return {before_, grid_.counts(), std::move(writes_), std::move(block_), *grid_.model_};
 }
 
 void TStringGrid::keepStep(GridChange change) {
@@ -154,6 +161,7 @@ void TStringGrid::settleEdit(QWidget* editor) {
     keepStep({shape,
               shape,
               {{editedCell_->x(), editedCell_->y(), cellEditor->takeTextBeforeEdit()}},
+              {},
               *model_});
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/gridmodel.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstddef>
@@ -21,18 +22,30 @@ public:
         bool operator==(const Counts&) const = default;
     };
 
-    // From a grid's write log (GridModel::setWriteLog), the counts before and after the writes
-    // and the model that took them; a cell written more than once counts once.
-    GridChange(Counts before, Counts after, std::vector<GridModel::WrittenCell> writes,
+    // A block of cells taken whole, row by row, rather than write by write: the texts of its
+    // cells that the grid does not show, those before the writes while the change is done, those
+    // after it while it is undone. Undo and Redo exchange them with the grid's, so the change
+    // holds one text a cell.
+    struct Block {
+        QRect cells;
+        std::vector<QString> texts;
+        // The block's texts as they stand.
+        static Block of(const QRect& cells, const GridModel& model);
+    };
+
+    // From a grid's write log (GridModel::setWriteLog) and the block taken whole beside it
+    // (none, or its texts before the writes), the counts before and after the writes and the
+    // model that took them; a cell written more than once counts once.
+    GridChange(Counts before, Counts after, std::vector<GridModel::WrittenCell> writes, Block block,
                const GridModel& model);
 
     // Nothing changed.
-    bool isEmpty() const { return cells_.empty() && before_ == after_; }
+    bool isEmpty() const { return cells_.empty() && block_.texts.empty() && before_ == after_; }
     // Its records and the texts undo() brings back.
-    std::size_t bytesHeld() const;
+    std::size_t bytesHeld() const { return bytesHeld_; }
     // The counts and texts before the writes, or after them, in one update of the grid's views.
-    void undo(TStringGrid& grid) const;
-    void redo(TStringGrid& grid) const;
+    void undo(TStringGrid& grid);
+    void redo(TStringGrid& grid);
 
 private:
     struct Cell {
@@ -41,9 +54,11 @@ private:
         QString before;
         QString after;
     };
-    void show(TStringGrid& grid, const Counts& counts, QString Cell::*text) const;
+    void show(TStringGrid& grid, const Counts& counts, QString Cell::*text);
 
     Counts before_;
     Counts after_;
     std::vector<Cell> cells_;
+    Block block_;
+    std::size_t bytesHeld_;
 };

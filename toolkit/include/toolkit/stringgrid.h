@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTableView>
 
 #include <optional>
@@ -102,6 +103,11 @@ public:
         ChangeRecording(const ChangeRecording&) = delete;
         ChangeRecording& operator=(const ChangeRecording&) = delete;
 
+        // The cells of `block` are taken whole, before and after, rather than write by write:
+        // cheaper for an action that writes most of them, as a fill does. Once, before the
+        // action writes.
+        void takeWhole(const QRect& block);
+
         // What changed since the recording began; empty for one that records nothing.
         GridChange finish();
 
@@ -110,6 +116,7 @@ public:
         bool recording_;
         GridChange::Counts before_;
         std::vector<GridModel::WrittenCell> writes_;
+        GridChange::Block block_;
     };
 
     // The public edit(index) stays in view beside the override below.
