@@ -77,7 +77,9 @@ GridChange::GridChange(Counts before, Counts after, std::vector<GridModel::Writt
         textBytes += bytesOf(write.before);
         cells_.push_back({write.col, write.row, std::move(write.before), std::move(after)});
     }
-    bool blockChanged = false;
+    // Counts that changed make the change one already; only a change of the block's texts alone
+    // has them compared.
+    bool blockChanged = before_ != after_;
     auto text = block_.texts.begin();
     for (int row = block_.cells.top(); !blockChanged && text != block_.texts.end(); ++row)
         for (int col = block_.cells.left(); !blockChanged && col <= block_.cells.right(); ++col)
