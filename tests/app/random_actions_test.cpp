@@ -511,7 +511,13 @@ void RandomActions::followHistory(History history, const std::optional<WindowSta
     if (after == *before)
         return;
     undone_.reset();
-    lastChange_ = Change(*before, std::move(after));
+    lastChange_.reset();
+    // A count text that takes no count (the other edit empty) changes the texts alone: no step.
+    WindowState textsAside = after;
+    textsAside.rowsText = before->rowsText;
+    textsAside.colsText = before->colsText;
+    if (!(textsAside == *before))
+        lastChange_ = Change(*before, std::move(after));
 }
 
 Step RandomActions::resizeWindow() {
