@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "matrixstep.h"
 #include "sumcolumns.h"
 #include "toolkit/messages.h"
 #include "toolkit/pointerelsewhere.h"
@@ -58,6 +59,14 @@ void SizeMatrix(Matrica& matrix, std::uint8_t rows, std::uint8_t cols) {
 // The two states the tasks switch the window between: which controls show, the grid's width and
 // the captions over its header column and first matrix column.
 enum class View { Matrix, Vector };
+
+// What a step of the matrix shows itself in.
+MatrixControls matrixControls(const Ui::TForm1& ui) {
+    return {ui.StringGrid1,
+            ui.Edit1,
+            ui.Edit2,
+            {ui.Label4, ui.Edit2, ui.Label5, ui.Edit3, ui.Label7, ui.Label8}};
+}
 
 void ShowView(Ui::TForm1& ui, View view) {
     const bool matrix = view == View::Matrix;
@@ -186,20 +195,25 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Edit1Change(TObject*) {
-    reportingFailure([this] {
+    MatrixRecording step(matrixControls(*ui));
+    reportingFailure([this, &step] {
         if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty())
             return;
         TakeCounts(ui->Edit1->text(), ui->Edit2->text());
+        step.keep();
     });
 }
 
 void TForm1::Button1Click(TObject*) {
+    MatrixRecording step(matrixControls(*ui));
+    step.takeWhole(QRect(QPoint(1, 1), QPoint(MatrixCols, MatrixRows)));
     const std::uint8_t rows = MatrixRows;
     for (int r = 1; r <= rows; ++r) {
         const std::uint8_t cols = MatrixCols;
         for (int c = 1; c <= cols; ++c)
             ui->StringGrid1->setCells(c, r, IntToStr(Random(100) - 50));
     }
+    step.keep();
 }
 
 void TForm1::Button3Click(TObject*) {
@@ -220,7 +234,10 @@ void TForm1::Button2Click(TObject*) {
 }
 
 void TForm1::Button4Click(TObject*) {
-    reportingFailure([this] {
+    MatrixRecording step(matrixControls(*ui));
+    // The matrix and the row it grows by.
+    step.takeWhole(QRect(QPoint(1, 1), QPoint(MatrixCols, MatrixRows + 1)));
+    reportingFailure([this, &step] {
         ShowView(*ui, View::Matrix);
         const std::uint8_t k = ByteFromText(ui->Edit3->text());
         std::vector<bool> plainRows;
@@ -241,5 +258,6 @@ void TForm1::Button4Click(TObject*) {
         // The library works on the variable itself: a matrix variable is its outer pointer.
         SumColumns(k, reinterpret_cast<VelmoraMatrix*>(matrix.Address()));
         ShowMatrixChange(*ui->StringGrid1, before, plainRows, matrix);
+        step.keep();
     });
 }

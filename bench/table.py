@@ -61,6 +61,26 @@ VISIBLE_TARGETS = {
     "Paste 255 x 255": 1.5,
 }
 
+# Undo and Redo of an action, each beside the action's own frame, offscreen and at the X server.
+UNDONE_ACTIONS = {"Random": "Random", "paste 255 x 255": "Paste 255 x 255"}
+MOST_BESIDE_THE_ACTION = 1.2
+
+
+def undo_rows(kind, figure_of, spread_of):
+    for undone, action in UNDONE_ACTIONS.items():
+        for step in ("Undo", "Redo"):
+            name = f"{step} {undone}"
+            figure, own = figure_of(name), figure_of(action)
+            yield (
+                kind,
+                f"{name}, whole frame" if kind == "offscreen" else f"{name}, input to last image",
+                f"<= {MOST_BESIDE_THE_ACTION} x {action}",
+                spread_of(name),
+                f"{action} {spread_of(action)}",
+                f"{figure / own:.2f} x",
+                figure <= MOST_BESIDE_THE_ACTION * own,
+            )
+
 
 def visible_rows(visible):
     program, peer = visible["samples"]["program"], visible["samples"]["peer"]
@@ -76,6 +96,8 @@ def visible_rows(visible):
             f"{figure / floor:.2f} x",
             figure <= most * floor,
         )
+    yield from undo_rows("X server", lambda name: statistics.median(program[name]),
+                         lambda name: spread(program[name]))
     random, naive = statistics.median(program["Random"]), statistics.median(peer["Random"])
     yield (
         "X server",
@@ -155,6 +177,8 @@ def rows(figure, keys, visible, startup):
         f"{peer / random:.1f} x faster",
         peer >= 10 * random,
     )
+    yield from undo_rows("offscreen", lambda name: figure[f"{name}/action"],
+                         lambda name: ms(figure[f"{name}/action"]))
     if keys:
         yield from key_rows(keys)
     if visible:
@@ -187,7 +211,7 @@ def print_peer_table(visible):
     program, peer = visible["samples"]["program"], visible["samples"]["peer"]
     print("| action, input to last image at the X server | program | peer | peer / program |")
     print("|---|---:|---:|---:|")
-    for action in program:
+    for action in peer:
         ratio = statistics.median(peer[action]) / statistics.median(program[action])
         print(f"| {action} | {spread(program[action])} | {spread(peer[action])} | {ratio:.2f} x |")
 

@@ -52,6 +52,8 @@ ACTIONS = [
     "Task 2 after Task 1",
     "Paste 255 x 255",
 ]
+# The program's alone: the peer, a plain QTableWidget, has no history.
+UNDO_ACTIONS = ["Undo Random", "Redo Random", "Undo paste 255 x 255", "Redo paste 255 x 255"]
 
 
 class Window:
@@ -181,9 +183,19 @@ class Window:
         self.key("Home", held="Control_L")
 
 
-def samples(window, count):
+def actions_of(role):
+    return ACTIONS + UNDO_ACTIONS if role == "program" else ACTIONS
+
+
+def undo_and_redo(window, undone, index, take):
+    """Ctrl+Z on the grid, then Ctrl+Y, of the change just made."""
+    take(f"Undo {undone}", window.timed_key("z", held="Control_L"), index)
+    take(f"Redo {undone}", window.timed_key("y", held="Control_L"), index)
+
+
+def samples(window, role, count):
     """{action: [milliseconds]} of count samples each, after a warm-up sample."""
-    figures = {action: [] for action in ACTIONS}
+    figures = {action: [] for action in actions_of(role)}
 
     def take(action, figure, index):
         if figure is None:
@@ -208,6 +220,10 @@ def samples(window, count):
 
     for index in range(count + 1):
         take("Random", window.timed_click("Button1"), index)
+    if role == "program":
+        window.focus_first_cell()
+        for index in range(count + 1):
+            undo_and_redo(window, "Random", index, take)
 
     # Task 2 adds a row, so it starts from a row fewer each time: once in the matrix view, where
     # the window starts and Task 2 leaves it, and once right after Task 1, whose column view it
@@ -222,6 +238,10 @@ def samples(window, count):
     window.focus_first_cell()
     for index in range(count + 1):
         take("Paste 255 x 255", window.timed_key("v", held="Control_L"), index)
+    # The first paste over the fill was the change; those after it wrote the same texts again.
+    if role == "program":
+        for index in range(count + 1):
+            undo_and_redo(window, "paste 255 x 255", index, take)
     return figures
 
 
@@ -255,13 +275,13 @@ def main():
     clipboard.stdin.write(block_text())
     clipboard.stdin.close()
     load_before = os.getloadavg()
-    figures = {role: {action: [] for action in ACTIONS} for role in ("program", "peer")}
+    figures = {role: {action: [] for action in actions_of(role)} for role in ("program", "peer")}
     try:
         for _ in range(options.rounds):
             for role in figures:
                 window = Window(executable, role, environment)
                 try:
-                    for action, taken in samples(window, options.samples).items():
+                    for action, taken in samples(window, role, options.samples).items():
                         figures[role][action] += taken
                 finally:
                     window.close()

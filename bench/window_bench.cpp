@@ -10,8 +10,12 @@
 #include "toolkit/edit.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/strtoint.h"
+#include "toolkit/undohistory.h"
 #include "windowcontrols.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -80,6 +84,73 @@ void runTask(benchmark::State& state, int rows, const char* button) {
     }
 }
 
+// A change of the whole matrix, made untimed before each step that takes it back or makes it
+// again: a fill, or a fill and then the paste of a 255 x 255 block over it.
+using Change = void (*)();
+
+void fill() {
+    clickAndSettle("Button1");
+}
+
+void fillAndPaste() {
+    fill();
+    grid().setFocus();
+    grid().setCurrentIndex(grid().model()->index(0, 0));
+    QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+void putBlockOnClipboard() {
+    QStringList lines;
+    for (int row = 0; row < largestCount; ++row) {
+        QStringList cells;
+        for (int col = 0; col < largestCount; ++col)
+            cells << IntToStr((row * largestCount + col) % 100 - 50);
+        lines << cells.join(u'\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void trigger(QAction* action) {
+    action->trigger();
+    settle();
+}
+
+// The paste itself, over a fresh fill each time.
+void paste(benchmark::State& state) {
+    showFilledMatrix(largestCount, largestCount);
+    putBlockOnClipboard();
+    for (auto _ : state) {
+        fill();
+        grid().setCurrentIndex(grid().model()->index(0, 0));
+        timeStep(state, [] {
+            QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
+            settle();
+        });
+    }
+}
+
+// Undo of the change just made, with its frame.
+void undoChange(benchmark::State& state, Change change) {
+    showFilledMatrix(largestCount, largestCount);
+    putBlockOnClipboard();
+    for (auto _ : state) {
+        change();
+        timeStep(state, [] { trigger(grid().history().undoAction()); });
+    }
+}
+
+// Redo of the change just made and taken back, with its frame.
+void redoChange(benchmark::State& state, Change change) {
+    showFilledMatrix(largestCount, largestCount);
+    putBlockOnClipboard();
+    for (auto _ : state) {
+        change();
+        trigger(grid().history().undoAction());
+        timeStep(state, [] { trigger(grid().history().redoAction()); });
+    }
+}
+
 // The least any frame that changes the grid's cells paints: the cells in view.
 void paintCells(benchmark::State& state) {
     showFilledMatrix(largestCount, largestCount);
@@ -95,6 +166,13 @@ bool registerAll() {
     return registerSteps({
         {"Paint cells/action", paintCells},
         {"Random/action", randomFill},
+        {"Undo Random/action", [](benchmark::State& state) { undoChange(state, fill); }},
+        {"Redo Random/action", [](benchmark::State& state) { redoChange(state, fill); }},
+        {"Paste 255 x 255/action", paste},
+        {"Undo paste 255 x 255/action",
+         [](benchmark::State& state) { undoChange(state, fillAndPaste); }},
+        {"Redo paste 255 x 255/action",
+         [](benchmark::State& state) { redoChange(state, fillAndPaste); }},
         {"Task 1/action", [](benchmark::State& state) { runTask(state, largestCount, "Button2"); }},
         {"Task 2/action",
          [](benchmark::State& state) { runTask(state, rowsBeforeTask2, "Button4"); }},

@@ -17,12 +17,14 @@
 #include "random_action_texts.h"
 #include "random_action_warnings.h"
 #include "windowfixture.h"
+#include "windowstate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -39,11 +41,16 @@ int stepsFromEnvironment() {
     return ok ? steps : 3000;
 }
 
+// What an action is to the window's undo history: a change of the matrix it keeps as a step
+// (when the action changes the window at all), Undo, Redo, or anything else.
+enum class History { Change, Undo, Redo, Other };
+
 // One action: what it is, for the failure message, and doing it while following it in the
 // expected window.
 struct Step {
     QString description;
     std::function<void()> perform;
+    History history = History::Other;
 };
 
 QString quoted(const QString& text) {
@@ -63,13 +70,21 @@ protected:
 
     Step drawStep();
     QString stateBefore() const;
-    void checkInvariants();
+    // The action, then the window's rules and its history checked.
+    void perform(const Step& step);
 
     const std::uint64_t seed = seedFromEnvironment();
     const int steps = stepsFromEnvironment();
     const bool trace = qEnvironmentVariableIsSet("MATRIX_RANDOM_TRACE");
 
 private:
+    void checkInvariants();
+    // Checks Undo and Redo against the window as it was before and after the change they take
+    // back or make again, where the run knows that change: the last action, a change of the
+    // matrix, with nothing since that could have added a step unseen.
+    void followHistory(History history, const std::optional<WindowState>& before);
+    bool editorOpen();
+
     Step typeIntoEdit();
     Step pasteIntoEdit();
     Step eraseInEdit();
@@ -81,6 +96,9 @@ private:
     Step pressTask2();
     Step resizeWindow();
     Step restart();
+    Step pressUndoOrRedo(History which);
+    Step pressUndo() { return pressUndoOrRedo(History::Undo); }
+    Step pressRedo() { return pressUndoOrRedo(History::Redo); }
 
     void followCountEdits();
 
@@ -100,6 +118,11 @@ private:
     std::vector<CountTexts> countChanges_;
     std::size_t boxesChecked_ = 0;
     QtWarnings qtWarnings_;
+    // The window before and after the last change kept as a step, and the one Undo took back.
+    using Change = std::pair<WindowState, WindowState>;
+    std::optional<Change> lastChange_;
+    std::optional<Change> undone_;
+    bool undoneLast_ = false;
 };
 
 Step RandomActions::drawStep() {
@@ -110,12 +133,16 @@ Step RandomActions::drawStep() {
     };
     // In thousandths.
     static const Weighted actions[] = {
-        {250, &RandomActions::typeIntoEdit}, {80, &RandomActions::pasteIntoEdit},
+        {220, &RandomActions::typeIntoEdit}, {80, &RandomActions::pasteIntoEdit},
         {50, &RandomActions::eraseInEdit},   {130, &RandomActions::typeIntoCell},
         {50, &RandomActions::writeCells},    {50, &RandomActions::pasteFromClipboard},
         {100, &RandomActions::pressRandom},  {90, &RandomActions::pressTask1},
-        {160, &RandomActions::pressTask2},   {30, &RandomActions::resizeWindow},
-        {10, &RandomActions::restart}};
+        {150, &RandomActions::pressTask2},   {30, &RandomActions::resizeWindow},
+        {10, &RandomActions::restart},       {25, &RandomActions::pressUndo},
+        {15, &RandomActions::pressRedo}};
+    // Redo comes often right after Undo, where the run knows what it must bring back.
+    if (std::exchange(undoneLast_, false) && choose.percent(50))
+        return pressRedo();
     int draw = choose.between(1, 1000);
     for (const Weighted& action : actions) {
         if (draw <= action.weight)
@@ -182,13 +209,15 @@ Step RandomActions::typeIntoEdit() {
 Step RandomActions::pasteIntoEdit() {
     TEdit* edit = visibleEdit();
     const QString text = textFor(edit);
-    return {u"pastes %1 over %2"_qs.arg(quoted(text), edit->objectName()), [this, edit, text] {
+    return {u"pastes %1 over %2"_qs.arg(quoted(text), edit->objectName()),
+            [this, edit, text] {
                 const bool differs = edit->text() != text;
                 edit->setText(text);
                 // Assigning the text an edit holds runs nothing.
                 EXPECT_EQ(countChanges_.size(), differs && edit != controls().Edit3 ? 1u : 0u);
                 followCountChanges();
-            }};
+            },
+            History::Change};
 }
 
 Step RandomActions::eraseInEdit() {
@@ -250,7 +279,8 @@ Step RandomActions::typeIntoCell() {
                     pressKey(editor(), ending);
                 EXPECT_EQ(grid().Cells(col, row), ending == Qt::Key_Escape ? before : text);
                 followCountChanges();
-            }};
+            },
+            ending == Qt::Key_Return || ending == Qt::Key_Tab ? History::Change : History::Other};
 }
 
 Rows RandomActions::drawBlock(int maxRows, int maxCols, bool typedOnly) {
@@ -334,11 +364,13 @@ Step RandomActions::pasteFromClipboard() {
                             << "cell (" << col << ", " << row << ")";
                     }
                 followCountChanges();
-            }};
+            },
+            History::Change};
 }
 
 Step RandomActions::pressRandom() {
-    return {u"presses «Random»"_qs, [this] {
+    return {u"presses «Random»"_qs,
+            [this] {
                 press(*controls().Button1);
                 for (const auto& row : matrix(expected.rows, expected.cols))
                     for (const QString& cell : row) {
@@ -348,7 +380,8 @@ Step RandomActions::pressRandom() {
                         EXPECT_GE(*drawn, -50);
                         EXPECT_LE(*drawn, 49);
                     }
-            }};
+            },
+            History::Change};
 }
 
 Step RandomActions::pressTask1() {
@@ -369,7 +402,8 @@ Step RandomActions::pressTask1() {
 }
 
 Step RandomActions::pressTask2() {
-    return {u"presses «Задача 2» with k = %1"_qs.arg(quoted(controls().Edit3->text())), [this] {
+    return {u"presses «Задача 2» with k = %1"_qs.arg(quoted(controls().Edit3->text())),
+            [this] {
                 const CountTexts texts{controls().Edit1->text(), controls().Edit2->text()};
                 const int rowsBefore = expected.rows;
                 const int colsBefore = expected.cols;
@@ -408,7 +442,82 @@ Step RandomActions::pressTask2() {
                 }
                 EXPECT_EQ(matrix(expected.rows, expected.cols), textsOf(*result));
                 EXPECT_EQ(grid().Cells(0, 0), u"A[i,j]");
-            }};
+            },
+            History::Change};
+}
+
+Step RandomActions::pressUndoOrRedo(History which) {
+    const bool undo = which == History::Undo;
+    return {undo ? u"presses Ctrl+Z in the grid"_qs : u"presses Ctrl+Y in the grid"_qs,
+            [this, undo] {
+                // The window's keys reach it while it is active, as it is again once a report
+                // has closed.
+                form().activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+                grid().setFocus();
+                pressKey(&grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                undoneLast_ = undo;
+                // The window as the step leaves it is what the rules go on from.
+                expected.rows = MatrixRows;
+                expected.cols = MatrixCols;
+                expected.narrowed = grid().ColCount() != MatrixCols + 1;
+                expected.vectorView = controls().Edit2->isHidden();
+                expected.resultShown = !controls().Label8->isHidden();
+            },
+            which};
+}
+
+void RandomActions::perform(const Step& step) {
+    // An editor left open may close, and its edit become a step, in any action.
+    if (editorOpen()) {
+        lastChange_.reset();
+        undone_.reset();
+    }
+    // Only a change is compared with the window before it.
+    const std::optional<WindowState> before =
+        step.history == History::Change ? std::optional(windowState(Cells::Shown)) : std::nullopt;
+    const int reportsBefore = expected.reports;
+    step.perform();
+    settle();
+    checkInvariants();
+    // An action that ends in a report adds no step, whatever it has done by then.
+    followHistory(expected.reports == reportsBefore ? step.history : History::Other, before);
+}
+
+bool RandomActions::editorOpen() {
+    return grid().indexWidget(grid().currentIndex()) != nullptr;
+}
+
+void RandomActions::followHistory(History history, const std::optional<WindowState>& before) {
+    if (history == History::Undo || history == History::Redo) {
+        const bool undo = history == History::Undo;
+        std::optional<Change>& taken = undo ? lastChange_ : undone_;
+        if (taken) {
+            EXPECT_TRUE(sameWindow(windowState(Cells::Shown), undo ? taken->first : taken->second))
+                << (undo ? "Undo brings back the window before the change"
+                         : "Redo brings back the window after the change");
+        }
+        (undo ? undone_ : lastChange_) = std::exchange(taken, std::nullopt);
+        return;
+    }
+    // Anything else may have changed the window, so what Undo and Redo bring back is unknown.
+    if (history != History::Change) {
+        undone_.reset();
+        lastChange_.reset();
+        return;
+    }
+    WindowState after = windowState(Cells::Shown);
+    // A change that changed nothing added no step: the one before it is still the last.
+    if (after == *before)
+        return;
+    undone_.reset();
+    lastChange_.reset();
+    // A count text that takes no count (the other edit empty) changes the texts alone: no step.
+    WindowState textsAside = after;
+    textsAside.rowsText = before->rowsText;
+    textsAside.colsText = before->colsText;
+    if (!(textsAside == *before))
+        lastChange_ = Change(*before, std::move(after));
 }
 
 Step RandomActions::resizeWindow() {
@@ -428,6 +537,8 @@ Step RandomActions::restart() {
                 Form1->activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
                 followCountEdits();
+                lastChange_.reset();
+                undone_.reset();
                 expected = ExpectedWindow{};
                 expected.reports = static_cast<int>(reports.shown().size());
             }};
@@ -483,9 +594,7 @@ TEST_F(RandomActions, KeepTheWindowAsItsRulesSay) {
             std::fprintf(stderr, "step %d: %s\n", step, qPrintable(next.description));
             std::fflush(stderr);
         }
-        next.perform();
-        settle();
-        checkInvariants();
+        perform(next);
     }
 }
 

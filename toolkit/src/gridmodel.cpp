@@ -48,6 +48,9 @@ void GridModel::rotateRowsDown(int left, int right, int top, int bottom) {
     top = std::max(top, rows_.fixed);
     if (left > right || top >= bottom)
         return;
+    for (int row = top; log_ && row <= bottom; ++row)
+        for (int col = left; col <= right; ++col)
+            noteBefore(col, row);
     cells_.rotateRowsDown(left, right, top, bottom);
     if (!holdingNews()) {
         notifyWritten(QRect(QPoint(left, top), QPoint(right, bottom)));
@@ -89,6 +92,12 @@ void GridModel::notifyHeader(Qt::Orientation orientation, int first, int last, c
         emit headerDataChanged(orientation, first - along.fixed, last - along.fixed);
 }
 
+// In the log, when there is one and the cell is its to note.
+void GridModel::noteBefore(int col, int row) {
+    if (log_ && !isUnlogged(col, row))
+        log_->push_back({col, row, cells_.text(col, row)});
+}
+
 QModelIndex GridModel::modelIndexOf(QPoint cell) const {
     return index(cell.y() - rows_.fixed, cell.x() - cols_.fixed);
 }
@@ -111,7 +120,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole)
         return false;
-    cells_.setText(index.column() + cols_.fixed, index.row() + rows_.fixed, value.toString());
+    const int col = index.column() + cols_.fixed;
+    const int row = index.row() + rows_.fixed;
+    noteBefore(col, row);
+    cells_.setText(col, row, value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -121,6 +133,7 @@ void GridModel::setDataMade(const QModelIndex& index, const std::function<QStrin
         return;
     const int col = index.column() + cols_.fixed;
     const int row = index.row() + rows_.fixed;
+    noteBefore(col, row);
     cells_.setText(col, row, QString());
     cells_.setText(col, row, make());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

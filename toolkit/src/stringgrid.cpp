@@ -1,17 +1,35 @@
 #include "toolkit/stringgrid.h"
 
 #include "toolkit/bandedscrollbarstyle.h"
+#include "toolkit/celleditor.h"
 #include "toolkit/gridclipboard.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
 #include "toolkit/handlerscope.h"
+#include "toolkit/undohistory.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace {
+
+// A change of the grid's texts and counts alone, as a paste or the cell editor makes.
+class GridStep : public UndoStep {
+public:
+    GridStep(TStringGrid& grid, GridChange change) : grid_(grid), change_(std::move(change)) {}
+
+    void undo() override { change_.undo(grid_); }
+    void redo() override { change_.redo(grid_); }
+    std::size_t bytesHeld() const override { return change_.bytesHeld(); }
+
+private:
+    TStringGrid& grid_;
+    GridChange change_;
+};
 
 void makeFixed(QHeaderView* header, int sectionSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -25,7 +43,8 @@ void makeFixed(QHeaderView* header, int sectionSize) {
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)) {
+    : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)),
+      history_(new UndoHistory(this)) {
     connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
     connect(model_, &GridModel::cornerTextChanged, this, &TStringGrid::describeCorner);
     setItemDelegate(new GridDelegate(this));
@@ -54,6 +73,11 @@ TStringGrid::TStringGrid(QWidget* parent)
     // reach the screen in one frame, not as a frame of headers and labels and then one of cells.
     connect(&RunningHandlers::instance(), &RunningHandlers::allReturned, this,
             [this] { executeDelayedItemsLayout(); });
+    for (QAction* action : {history_->undoAction(), history_->redoAction()}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     followShape();
 }
 
@@ -92,6 +116,55 @@ TStringGrid::UpdateScope::~UpdateScope() {
         model_->endUpdate();
 }
 
+TStringGrid::ChangeRecording::ChangeRecording(TStringGrid& grid)
+    : grid_(grid), recording_(!grid.model_->writeLogged()), before_(grid.counts()) {
+    if (!recording_)
+        return;
+    if (grid.editedCell_)
+        grid.settleEdit(grid.editorOn(*grid.editedCell_));
+    grid_.model_->setWriteLog(&writes_);
+}
+
+TStringGrid::ChangeRecording::~ChangeRecording() {
+    if (recording_)
+        grid_.model_->setWriteLog(nullptr);
+}
+
+void TStringGrid::ChangeRecording::takeWhole(const QRect& block) {
+    if (!recording_)
+        return;
+    block_ = GridChange::Block::of(block, *grid_.model_);
+    grid_.model_->setWriteLog(&writes_, block);
+}
+
+GridChange TStringGrid::ChangeRecording::finish() {
+    if (!std::exchange(recording_, false))
+        return {before_, before_, {}, {}, *grid_.model_};
+    grid_.model_->setWriteLog(nullptr);
+    return {before_, grid_.counts(), std::move(writes_), std::move(block_), *grid_.model_};
+}
+
+void TStringGrid::keepStep(GridChange change) {
+    if (!change.isEmpty())
+        history_->push(std::make_unique<GridStep>(*this, std::move(change)));
+}
+
+QWidget* TStringGrid::editorOn(QPoint cell) const {
+    return indexWidget(model_->index(cell.y() - FixedRows(), cell.x() - FixedCols()));
+}
+
+void TStringGrid::settleEdit(QWidget* editor) {
+    auto* cellEditor = dynamic_cast<CellEditor*>(editor);
+    if (!editedCell_ || !cellEditor)
+        return;
+    const GridChange::Counts shape = counts();
+    keepStep({shape,
+              shape,
+              {{editedCell_->x(), editedCell_->y(), cellEditor->takeTextBeforeEdit()}},
+              {},
+              *model_});
+}
+
 void TStringGrid::followShape() {
     horizontalHeader()->setVisible(FixedRows() > 0);
     verticalHeader()->setVisible(FixedCols() > 0);
@@ -114,11 +187,23 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     // which Qt would drop the keys typed; a double click that follows finds the editor open.
     if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
         trigger = AllEditTriggers;
-    return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // A reset of the model closes an editor without closeEditor: the cell is the open editor's.
+    if (state() == EditingState && !(editedCell_ && editorOn(*editedCell_)))
+        editedCell_ = QPoint(index.column() + FixedCols(), index.row() + FixedRows());
+    return true;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
-    // An open editor has the focus and so keeps its own copy and paste of the text in it.
+    // An open editor has the focus and so keeps its own copy and paste of the text in it; keys it
+    // leaves come here, so only a paste is recorded.
+    if (event->matches(QKeySequence::Paste)) {
+        ChangeRecording paste(*this);
+        exchangeCellsWithClipboard(*this, *event);
+        keepStep(paste.finish());
+        return;
+    }
     if (exchangeCellsWithClipboard(*this, *event))
         return;
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
@@ -147,6 +232,8 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // Tab in the editor means the next control, as it does outside the editor.
     const bool leaves = hint == QAbstractItemDelegate::EditNextItem ||
                         hint == QAbstractItemDelegate::EditPreviousItem;
+    settleEdit(editor);
+    editedCell_.reset();
     QTableView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
     if (leaves)
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);

@@ -16,7 +16,13 @@ public:
 
     QString text() const { return wholeText(); }
     void setText(const QString& text) { setWholeText(text); }
+    // As setText, raising no OnChange: puts back a text whose change the program took in already,
+    // as Undo does.
+    void putBackText(const QString& text);
 
 signals:
     void OnChange(TObject* Sender);
+
+private:
+    bool puttingBack_ = false;
 };

@@ -40,6 +40,15 @@ public:
         return &texts_[offset(left, row)];
     }
 
+    // As setText, handing back the text the cell had, so that a log of what was written takes it
+    // over without a copy.
+    QString exchangeText(int col, int row, QString text) {
+        if (holds(col, row))
+            return std::exchange(texts_[offset(col, row)], std::move(text));
+        setTextBeyond(col, row, std::move(text));
+        return QString();
+    }
+
     // Rows top to bottom of columns left to right each move one row down, and row bottom's
     // texts come round to row top: a row inserted above others without a copy or a write of
     // any text. Nothing for an empty block or negative coordinates.

@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // A string grid's cells as a table: the model holds only the cells that are not fixed, model
 // (row, column) being grid cell (column + fixed columns, row + fixed rows). The fixed row and
@@ -42,6 +43,23 @@ public:
     void setGridColCount(int cols);
 
     QString cell(int col, int row) const { return cells_.text(col, row); }
+
+    // A cell's text as it was before a write.
+    struct WrittenCell {
+        int col;
+        int row;
+        QString before;
+    };
+    // While a log is set, every write that stores a text (setCell, setRowCells, setData,
+    // setDataMade, rotateRowsDown) first notes there the text its cell had, in the order of the writes: what
+    // an action changed, for taking it back. Writes to the cells of `unlogged`, whose texts the
+    // logger takes whole, are not noted.
+    void setWriteLog(std::vector<WrittenCell>* log, QRect unlogged = {}) {
+        log_ = log;
+        unlogged_ = unlogged;
+    }
+    bool writeLogged() const { return log_ != nullptr; }
+
     // GridCells::rowTexts.
     const QString* rowTexts(int left, int row, int count) const {
         return cells_.rowTexts(left, row, count);
@@ -56,7 +74,10 @@ public:
             return; // no such cell: nothing stored, nothing to tell
         if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
             return;
-        cells_.setText(col, row, std::move(text));
+        if (log_ && !isUnlogged(col, row)) [[unlikely]]
+            log_->push_back({col, row, cells_.exchangeText(col, row, std::move(text))});
+        else
+            cells_.setText(col, row, std::move(text));
         if (!holdingNews())
             notifyWritten(QRect(col, row, 1, 1));
         else
@@ -72,8 +93,19 @@ public:
             return;
         QString* const cells = cells_.rowForWriting(left, row, right - left + 1);
         int col = left;
-        while (col <= right && next(cells[col - left]))
-            ++col;
+        for (; col <= right; ++col) {
+            QString& stored = cells[col - left];
+            if (!log_ || isUnlogged(col, row)) [[likely]] {
+                if (!next(stored))
+                    break;
+                continue;
+            }
+            // Held while `next` writes, so the old text's characters stay where they are.
+            QString before = stored;
+            if (!next(stored))
+                break;
+            log_->push_back({col, row, std::move(before)});
+        }
         if (col == left)
             return;
         if (!holdingNews()) {
@@ -154,10 +186,17 @@ private:
     void notifyWritten(const QRect& changed);
     void notifyHeader(Qt::Orientation orientation, int first, int last, const Axis& along);
     QModelIndex modelIndexOf(QPoint cell) const;
+    void noteBefore(int col, int row);
+    bool isUnlogged(int col, int row) const {
+        return col >= unlogged_.left() && col <= unlogged_.right() && row >= unlogged_.top() &&
+               row <= unlogged_.bottom();
+    }
 
     GridCells cells_;
     Axis rows_{5, 1};
     Axis cols_{5, 1};
     int updates_ = 0;
     Written written_;
+    std::vector<WrittenCell>* log_ = nullptr;
+    QRect unlogged_;
 };

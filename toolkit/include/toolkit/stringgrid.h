@@ -1,13 +1,19 @@
 #pragma once
 
+#include "toolkit/gridchange.h"
 #include "toolkit/gridmodel.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTableView>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 class GridCorner;
+class UndoHistory;
 
 // A grid of texts with one fixed (header) row and column that stay in view while the other
 // cells scroll. A cell's text is kept by its (column, row) whatever the counts: lowering a
@@ -24,6 +30,11 @@ class GridCorner;
 // blocks of cells as spreadsheets do (see gridclipboard.h). To a screen reader the grid is a
 // table of its ordinary cells with the fixed row and column as their headers, and the corner
 // cell's text, while the corner is shown, is the grid's description.
+//
+// The grid keeps its window's undo history: a paste is one step of it, and so is what one opening
+// of the cell editor changed in the cell. Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) take a step back and
+// make it again while the grid has the focus, so an open editor keeps them for its own text; the
+// grid's context menu offers both.
 class TStringGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
@@ -80,6 +91,34 @@ public:
         QPointer<GridModel> model_;
     };
 
+    UndoHistory& history() const { return *history_; }
+
+    // Records the grid's writes and counts from its making to finish(): what an action did, for
+    // a step of the history. An edit still open in the cell editor becomes a step of its own
+    // first. One at a time: one made while another records records nothing.
+    class ChangeRecording {
+    public:
+        explicit ChangeRecording(TStringGrid& grid);
+        ~ChangeRecording();
+        ChangeRecording(const ChangeRecording&) = delete;
+        ChangeRecording& operator=(const ChangeRecording&) = delete;
+
+        // The cells of `block` are taken whole, before and after, rather than write by write:
+        // cheaper for an action that writes most of them, as a fill does. Once, before the
+        // action writes.
+        void takeWhole(const QRect& block);
+
+        // What changed since the recording began; empty for one that records nothing.
+        GridChange finish();
+
+    private:
+        TStringGrid& grid_;
+        bool recording_;
+        GridChange::Counts before_;
+        std::vector<GridModel::WrittenCell> writes_;
+        GridChange::Block block_;
+    };
+
     // The public edit(index) stays in view beside the override below.
     using QTableView::edit;
 
@@ -96,7 +135,16 @@ private:
     // Headers, corner and current cell in line with the counts.
     void followShape();
     void describeCorner();
+    GridChange::Counts counts() const { return {RowCount(), ColCount()}; }
+    void keepStep(GridChange change);
+    // Makes what the editor open on editedCell_ has changed so far a step of the history; its
+    // next change starts from there.
+    void settleEdit(QWidget* editor);
+    QWidget* editorOn(QPoint cell) const;
 
     GridModel* model_;
     GridCorner* corner_;
+    UndoHistory* history_;
+    // The grid cell the editor is open on.
+    std::optional<QPoint> editedCell_;
 };

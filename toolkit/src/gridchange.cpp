@@ -1,0 +1,118 @@
+#include "toolkit/gridchange.h"
+
+#include "toolkit/stringgrid.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool sameText(const QString& a, const QString& b) {
+    // The same characters shared, as most unchanged cells are, need no comparing.
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || QStringView(a) == QStringView(b));
+}
+
+std::size_t bytesOf(const QString& text) {
+    // A text over static data, as IntToStr's small numbers are, holds no memory.
+    return static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
+}
+
+} // namespace
+
+namespace {
+
+// The first write of each cell, which saw its text before, in the order of the writes.
+void keepFirstWrites(std::vector<GridModel::WrittenCell>& writes) {
+    const auto before = [](const GridModel::WrittenCell& a, const GridModel::WrittenCell& b) {
+        return std::pair(a.row, a.col) < std::pair(b.row, b.col);
+    };
+    // A fill writes each cell once, row by row.
+    if (std::adjacent_find(writes.begin(), writes.end(), [&](const auto& a, const auto& b) {
+            return !before(a, b);
+        }) == writes.end())
+        return;
+    int cols = 0;
+    int rows = 0;
+    for (const GridModel::WrittenCell& write : writes) {
+        cols = std::max(cols, write.col + 1);
+        rows = std::max(rows, write.row + 1);
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+    const auto firstWrite = [&seen, cols](const GridModel::WrittenCell& write) {
+        const auto at = static_cast<std::size_t>(write.row) * static_cast<std::size_t>(cols) +
+                        static_cast<std::size_t>(write.col);
+        const bool first = !seen[at];
+        seen[at] = true;
+        return first;
+    };
+    writes.erase(std::stable_partition(writes.begin(), writes.end(), firstWrite), writes.end());
+}
+
+} // namespace
+
+GridChange::Block GridChange::Block::of(const QRect& cells, const GridModel& model) {
+    Block block{cells, {}};
+    block.texts.reserve(static_cast<std::size_t>(cells.width() * cells.height()));
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        if (const QString* texts = model.rowTexts(cells.left(), row, cells.width()))
+            block.texts.insert(block.texts.end(), texts, texts + cells.width());
+        else
+            for (int col = cells.left(); col <= cells.right(); ++col)
+                block.texts.push_back(model.cell(col, row));
+    }
+    return block;
+}
+
+GridChange::GridChange(Counts before, Counts after, std::vector<GridModel::WrittenCell> writes,
+                       Block block, const GridModel& model)
+    : before_(before), after_(after), block_(std::move(block)) {
+    keepFirstWrites(writes);
+    cells_.reserve(writes.size());
+    std::size_t textBytes = 0;
+    for (GridModel::WrittenCell& write : writes) {
+        QString after = model.cell(write.col, write.row);
+        if (sameText(write.before, after))
+            continue;
+        textBytes += bytesOf(write.before);
+        cells_.push_back({write.col, write.row, std::move(write.before), std::move(after)});
+    }
+    // Counts that changed make the change one already; only a change of the block's texts alone
+    // has them compared.
+    bool blockChanged = before_ != after_;
+    auto text = block_.texts.begin();
+    for (int row = block_.cells.top(); !blockChanged && text != block_.texts.end(); ++row)
+        for (int col = block_.cells.left(); !blockChanged && col <= block_.cells.right(); ++col)
+            blockChanged = !sameText(*text++, model.cell(col, row));
+    if (!blockChanged)
+        block_ = Block();
+    for (const QString& before : block_.texts)
+        textBytes += bytesOf(before);
+    bytesHeld_ = sizeof(*this) + cells_.capacity() * sizeof(Cell) +
+                 block_.texts.capacity() * sizeof(QString) + textBytes;
+}
+
+void GridChange::undo(TStringGrid& grid) {
+    show(grid, before_, &Cell::before);
+}
+
+void GridChange::redo(TStringGrid& grid) {
+    show(grid, after_, &Cell::after);
+}
+
+void GridChange::show(TStringGrid& grid, const Counts& counts, QString Cell::*text) {
+    const TStringGrid::UpdateScope update(grid);
+    auto blockText = block_.texts.begin();
+    for (int row = block_.cells.top(); blockText != block_.texts.end(); ++row)
+        for (int col = block_.cells.left(); col <= block_.cells.right(); ++col, ++blockText) {
+            QString shown = grid.Cells(col, row);
+            grid.setCells(col, row, std::move(*blockText));
+            *blockText = std::move(shown);
+        }
+    for (const Cell& cell : cells_)
+        grid.setCells(cell.col, cell.row, cell.*text);
+    if (before_ != after_) {
+        grid.setRowCount(counts.rows);
+        grid.setColCount(counts.cols);
+    }
+}
