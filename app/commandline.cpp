@@ -57,7 +57,7 @@ const QtOption* qtOption(QStringView name) {
         std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOption& option) {
             return name == QLatin1StringView(option.name);
         });
-    return found == qtOptions.end() ? nullptr : found;
+    return found == qtOptions.end() ? nullptr : &*found;
 }
 
 // An option of Qt's that carries its value after "=" in the same argument.
