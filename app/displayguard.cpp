@@ -39,7 +39,8 @@ bool pluginFailed(const KeptQtMessage& message, QLatin1String how) {
                                    QLatin1String(" the Qt platform plugin"));
 }
 
-// Whether every platform that Qt tried and found failed for want of its display.
+// Whether each platform that Qt tried failed for want of its display: none missing, none failing
+// for another cause.
 bool displayToBlame(const std::vector<KeptQtMessage>& messages) {
     bool connectionFailed = false;
     bool displayFailures = false;
