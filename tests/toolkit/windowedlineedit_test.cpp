@@ -399,7 +399,7 @@ TEST_F(WindowedLineEditTest, ShortPasteIsUndoneAndRedone) {
 struct Operation : NamedCase {
     const char* slot;
     QKeySequence::StandardKey key;
-    Qt::Key menuAccelerator;
+    const char* menuCaption; // QLineEdit's, before its translation
     std::function<void(WindowedLineEdit&, const QString& pasted)> prepare;
     // What the edit holds after, and the clipboard, given the text held and the text pasted.
     std::function<std::pair<QString, QString>(const QString& text, const QString& pasted)> leaves;
@@ -414,19 +414,19 @@ const Operation operations[] = {
     {{"Copy"},
      "copy",
      QKeySequence::Copy,
-     Qt::Key_C,
+     "&Copy",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(text, text); }},
     {{"Cut"},
      "cut",
      QKeySequence::Cut,
-     Qt::Key_T,
+     "Cu&t",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(QString(), text); }},
     {{"Paste"},
      "paste",
      QKeySequence::Paste,
-     Qt::Key_P,
+     "&Paste",
      [](WindowedLineEdit&, const QString& pasted) {
          QGuiApplication::clipboard()->setText(pasted);
      },
@@ -434,13 +434,13 @@ const Operation operations[] = {
     {{"Undo"},
      "undo",
      QKeySequence::Undo,
-     Qt::Key_U,
+     "&Undo",
      pasteByKey,
      [](const QString& text, const QString& pasted) { return std::pair(text, pasted); }},
     {{"Redo"},
      "redo",
      QKeySequence::Redo,
-     Qt::Key_R,
+     "&Redo",
      [](WindowedLineEdit& edit, const QString& pasted) {
          pasteByKey(edit, pasted);
          QTest::keySequence(&edit, QKeySequence::Undo);
@@ -456,7 +456,7 @@ struct Route : NamedCase {
 const Route routes[] = {
     {{"Keys"}, [](WindowedLineEdit& e, const Operation& o) { QTest::keySequence(&e, o.key); }},
     {{"ContextMenu"},
-     [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuAccelerator); }},
+     [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuCaption); }},
     {{"SlotByName"},
      [](WindowedLineEdit& e, const Operation& o) {
          ASSERT_TRUE(QMetaObject::invokeMethod(&e, o.slot));
