@@ -1,37 +1,70 @@
 #include "commandline.h"
 
+#include "platformstart.h"
 #include "programidentity.h"
+
+#include "toolkit/messages.h"
 
 #include "velmora.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace {
 
-// Qt's own command-line options, as QGuiApplication and QApplication document them.
-constexpr std::array qtOptionsWithValue{"platform",    "platformpluginpath", "platformtheme",
-                                        "plugin",      "qmljsdebugger",      "qwindowgeometry",
-                                        "qwindowicon", "qwindowtitle",       "session",
-                                        "display",     "geometry",           "style",
-                                        "stylesheet"};
-constexpr std::array qtFlags{"reverse", "widgetcount", "nograb", "dograb"};
+// How Qt 6.4 takes its own options from the command line (QCoreApplication, QGuiApplication,
+// QApplication and the X11 platform each read theirs, with one dash or two): alone, with the next
+// argument as the value whatever it is, or with the value either there or after "=".
+enum class QtValue { None, Next, NextOrJoined };
 
-void acceptQtOptions(QCommandLineParser& parser) {
-    for (const char* name : qtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : qtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+struct QtOption {
+    const char* name;
+    QtValue value;
+};
+
+constexpr std::array qtOptions{
+    QtOption{"platform", QtValue::Next},
+    QtOption{"platformpluginpath", QtValue::Next},
+    QtOption{"platformtheme", QtValue::Next},
+    QtOption{"plugin", QtValue::Next},
+    QtOption{"qwindowgeometry", QtValue::Next},
+    QtOption{"geometry", QtValue::Next},
+    QtOption{"qwindowtitle", QtValue::Next},
+    QtOption{"title", QtValue::Next},
+    QtOption{"qwindowicon", QtValue::Next},
+    QtOption{"icon", QtValue::Next},
+    QtOption{"session", QtValue::Next},
+    QtOption{"display", QtValue::Next},
+    QtOption{"name", QtValue::Next},
+    QtOption{"visual", QtValue::Next},
+    QtOption{"style", QtValue::NextOrJoined},
+    QtOption{"stylesheet", QtValue::NextOrJoined},
+    QtOption{"qmljsdebugger", QtValue::NextOrJoined},
+    QtOption{"reverse", QtValue::None},
+    QtOption{"testability", QtValue::None},
+    QtOption{"widgetcount", QtValue::None},
+    QtOption{"qdevel", QtValue::None},
+    QtOption{"qdebug", QtValue::None},
+    QtOption{"nograb", QtValue::None},
+    QtOption{"dograb", QtValue::None},
+};
+
+const QtOption* qtOption(QStringView name) {
+    const auto found =
+        std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOption& option) {
+            return name == QLatin1StringView(option.name);
+        });
+    return found == qtOptions.end() ? nullptr : &*found;
+}
+
+// An option of Qt's that carries its value after "=" in the same argument.
+bool joinedQtOption(QStringView name) {
+    const qsizetype equals = name.indexOf(u'=');
+    const QtOption* option = equals < 0 ? nullptr : qtOption(name.left(equals));
+    return option && option->value == QtValue::NextOrJoined;
 }
 
 QString helpText(const QString& program) {
@@ -44,25 +77,13 @@ QString helpText(const QString& program) {
                           "  -v, --version    показать версии программы и библиотеки и выйти\n"
                           "\n"
                           "Действуют и параметры Qt, например -platform offscreen.\n"
-                          "Подробнее: man %1\n")
-        .arg(program);
+                          "%2\n")
+        .arg(program, MoreHelp(program));
 }
 
 QString versionText(const QString& program) {
     return QStringLiteral("%1 %2\nVelmora %3\n")
         .arg(program, ProgramVersion(), QString::fromUtf8(Velmora_Version()));
-}
-
-// The argument in which the parser found the option name, as the user wrote it.
-QString spelling(const QStringList& arguments, const QString& name) {
-    for (const QString& argument : arguments.mid(1)) {
-        QString bare = argument.section(u'=', 0, 0);
-        while (bare.startsWith(u'-'))
-            bare.remove(0, 1);
-        if (argument.startsWith(u'-') && bare == name)
-            return argument;
-    }
-    return QStringLiteral("--") + name;
 }
 
 CommandLineAnswer refusal(const QString& program, const QString& why) {
@@ -74,42 +95,63 @@ CommandLineAnswer refusal(const QString& program, const QString& why) {
 
 std::optional<CommandLineAnswer> ReadCommandLine(const QStringList& arguments) {
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    QCommandLineParser parser;
-    // Qt's options take one dash; so may the program's own.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    acceptQtOptions(parser);
-
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return refusal(program, QStringLiteral("неизвестный параметр «%1»")
-                                        .arg(spelling(arguments, unknown.first())));
-        // A Qt option without its value, say; Qt's parser words it.
-        return refusal(program, QStringLiteral("ошибка в параметрах: %1").arg(parser.errorText()));
+    bool help = false;
+    bool version = false;
+    QString wrongOption; // the first refusal of an option, which comes before all else
+    QString extraArgument;
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (!argument.startsWith(u'-')) {
+            if (extraArgument.isEmpty())
+                extraArgument = argument;
+            continue;
+        }
+        const QStringView name = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+        if (name == u"h" || name == u"help") {
+            help = true;
+        } else if (name == u"v" || name == u"version") {
+            version = true;
+        } else if (const QtOption* option = qtOption(name)) {
+            if (option->value == QtValue::None)
+                continue;
+            if (index + 1 < arguments.size())
+                ++index;
+            else if (wrongOption.isEmpty())
+                wrongOption = QStringLiteral("параметру «%1» нужно значение").arg(argument);
+        } else if (!joinedQtOption(name) && wrongOption.isEmpty()) {
+            wrongOption = QStringLiteral("неизвестный параметр «%1»").arg(argument);
+        }
     }
-    if (parser.isSet(help))
+    if (!wrongOption.isEmpty())
+        return refusal(program, wrongOption);
+    if (help)
         return CommandLineAnswer{0, helpText(program), QString()};
-    if (parser.isSet(version))
+    if (version)
         return CommandLineAnswer{0, versionText(program), QString()};
-    if (!parser.positionalArguments().isEmpty())
+    if (!extraArgument.isEmpty())
         return refusal(program, QStringLiteral("лишний аргумент «%1»: программа не читает файлов и "
                                                "других аргументов не принимает")
-                                    .arg(parser.positionalArguments().first()));
+                                    .arg(extraArgument));
     return std::nullopt;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+QStringList CommandLineArguments(int argc, char** argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
-    const std::optional<CommandLineAnswer> answer = ReadCommandLine(arguments);
-    if (!answer)
-        return std::nullopt;
-    std::fputs(answer->output.toUtf8().constData(), stdout);
-    std::fputs(answer->errors.toUtf8().constData(), stderr);
-    return answer->exitCode;
+    return arguments;
+}
+
+int PrintCommandLineAnswer(const CommandLineAnswer& answer) {
+    std::fputs(answer.output.toUtf8().constData(), stdout);
+    std::fputs(answer.errors.toUtf8().constData(), stderr);
+    return answer.exitCode;
+}
+
+int ShowCommandLineAnswer(const CommandLineAnswer& answer) {
+    if (!answer.errors.isEmpty())
+        ShowException(answer.errors.trimmed());
+    else
+        ShowMessage(answer.output.trimmed());
+    return answer.exitCode;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#if defined(__linux__)
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -55,19 +54,17 @@ void HoldStandardError() {
     }
 }
 
-void ReleaseStandardError(bool passOn) {
+void ReleaseStandardError(bool passOn, std::string_view first) {
+    std::fflush(stderr);
+    if (heldError != -1) {
+        dup2(savedError, STDERR_FILENO);
+        close(savedError);
+    }
+    writeAll(STDERR_FILENO, first.data(), first.size());
     if (heldError == -1)
         return;
-    std::fflush(stderr);
-    dup2(savedError, STDERR_FILENO);
-    close(savedError);
     if (passOn)
         passOnHeld();
     close(heldError);
     heldError = -1;
 }
-#else
-void HoldStandardError() {}
-
-void ReleaseStandardError(bool) {}
-#endif

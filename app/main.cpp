@@ -1,16 +1,14 @@
 #include "Unit1.h"
 #include "commandline.h"
-#include "displayguard.h"
+#include "platformstart.h"
 #include "programidentity.h"
-#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
-        return *exitCode;
-    DisplayGuard display(argv[0]);
-    TApplication application(argc, argv);
-    display.Opened();
+    if (const std::optional<CommandLineAnswer> answer =
+            ReadCommandLine(CommandLineArguments(argc, argv)))
+        return GiveCommandLineAnswer(*answer, argc, argv);
+    const std::unique_ptr<TApplication> application = OpenApplication(argc, argv);
     IdentifyProgram();
-    application.CreateForm(Form1);
-    return application.Run();
+    application->CreateForm(Form1);
+    return application->Run();
 }

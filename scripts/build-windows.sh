@@ -20,7 +20,7 @@ root=$PWD
 # 32-bit Wine, which runs the 32-bit programs, comes from the i386 architecture.
 scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
     wine wine64 wine32:i386 clang lld llvm dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
-    fonts-liberation2 librsvg2-bin icoutils nsis unzip xvfb xauth xdotool xclip
+    qt6-translations-l10n fonts-liberation2 librsvg2-bin icoutils nsis unzip xvfb xauth xdotool xclip
 
 # Qt for both architectures first: the long part when not cached.
 for arch in i686 x86_64; do

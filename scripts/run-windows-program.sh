@@ -4,8 +4,9 @@
 # up with its title; «Random», then a column sum beyond 32 bits typed into the grid, then
 # «Задача 2» must bring up the failure report «Некорректные данные!» (read through the clipboard,
 # which Wine hands to X), captioned with the application's title, and leave the program running;
-# «Выход» must end it with exit code 0. Uses the caller's WINEPREFIX and WINEPATH. Exits non-zero
-# at the first check that fails.
+# «Выход» must end it with exit code 0. Then --help, --version and an unknown option must each
+# answer in a message box, with the exit code of a Linux terminal's answer. Uses the caller's
+# WINEPREFIX and WINEPATH. Exits non-zero at the first check that fails.
 #   scripts/run-windows-program.sh PROGRAM.exe
 set -euo pipefail
 if [ "${1:-}" != --on-display ]; then
@@ -111,5 +112,33 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "«Выход» ended the program with exit code $status"
 echo "ok   «Выход» ends the program with exit code 0"
+# answer ARGUMENT STATUS LINE...: with no window of its own, matrix.exe ARGUMENT shows its answer in
+# a message box captioned with the application's title, a line of it matching each LINE (an
+# extended regular expression); Return closes it and the program ends with STATUS, as it does on a
+# Linux terminal.
+answer() {
+    local argument=$1 expected=$2 box text line
+    shift 2
+    wine "$program" "$argument" &
+    pid=$!
+    box=$(window_named "$report_title") || fail "matrix.exe $argument shows no message box"
+    xdotool windowfocus --sync "$box"
+    xdotool key ctrl+c
+    sleep 0.5
+    text=$(xclip -selection clipboard -o | tr -d '\r')
+    for line in "$@"; do
+        grep -qxE "$line" <<<"$text" || fail "matrix.exe $argument does not say «$line»: $text"
+    done
+    xdotool key Return
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq "$expected" ] || fail "matrix.exe $argument ended with $status, not $expected"
+    echo "ok   matrix.exe $argument answers in a message box and ends with $expected"
+}
+name=$(basename "$program")
+answer --help 0 "Использование: $name \[-h \| --help \| -v \| --version\]" \
+    "Подробнее: README\.txt в папке программы\."
+answer --version 0 "$name [0-9]+\.[0-9]+\.[0-9]+" "Velmora [0-9]+\.[0-9]+\.[0-9]+"
+answer --bogus 2 "$name: неизвестный параметр «--bogus»" "Справка: $name --help"
 # Wine's own processes leave with it, before the display goes.
 wineserver --wait

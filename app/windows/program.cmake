@@ -1,8 +1,8 @@
 # matrix.exe as a Windows program, included by app/CMakeLists.txt on Windows: the GUI subsystem
 # (no console window), an icon made at build time from the program's SVG icon, a version resource,
 # and an install folder that runs as it is: the program beside Velmora.dll, the Qt plugins it
-# loads and every DLL that these import, bar Windows' own (the README and licences:
-# cmake/WindowsPackaging.cmake).
+# loads and every DLL that these import, bar Windows' own, and Qt's Russian (the README and
+# licences: cmake/WindowsPackaging.cmake).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set_property(GLOBAL APPEND PROPERTY MATRIX_WINDOWS_DLL_DIRS
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
@@ -37,6 +37,9 @@ set(matrix_resource ${CMAKE_CURRENT_BINARY_DIR}/matrix.rc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/matrix.rc.in ${matrix_resource} @ONLY)
 set_source_files_properties(${matrix_resource} PROPERTIES OBJECT_DEPENDS ${matrix_icon})
 target_sources(matrix PRIVATE ${matrix_resource})
+
+# Qt's Russian, in translations\ as windeployqt lays it out, where the toolkit reads it.
+install(FILES ${MATRIX_QT_RUSSIAN} DESTINATION translations COMPONENT Program)
 
 get_property(matrix_dll_dirs GLOBAL PROPERTY MATRIX_WINDOWS_DLL_DIRS)
 install(CODE "block()

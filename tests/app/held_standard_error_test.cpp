@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__linux__)
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -38,11 +37,12 @@ TEST_P(HeldStandardError, ComesOutOnlyWhenPassedOn) {
     HoldStandardError();
     ASSERT_EQ(write(STDERR_FILENO, line.data(), line.size()), static_cast<ssize_t>(line.size()));
     EXPECT_EQ(Captured(), "") << "went out while held";
-    ReleaseStandardError(passOn);
-    EXPECT_EQ(Captured(), passOn ? line : "");
+    const std::string first = "matrix: the program's own line\n";
+    ReleaseStandardError(passOn, first);
+    EXPECT_EQ(Captured(), first + (passOn ? line : ""));
     const std::string after = "after the release\n";
     ASSERT_EQ(write(STDERR_FILENO, after.data(), after.size()), static_cast<ssize_t>(after.size()));
-    EXPECT_EQ(Captured(), (passOn ? line : "") + after);
+    EXPECT_EQ(Captured(), first + (passOn ? line : "") + after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, HeldStandardError, ::testing::Values(true, false),
@@ -51,4 +51,3 @@ INSTANTIATE_TEST_SUITE_P(Release, HeldStandardError, ::testing::Values(true, fal
                          });
 
 } // namespace
-#endif

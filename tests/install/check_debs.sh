@@ -125,6 +125,9 @@ for package in libc6 libstdc++6 libqt6widgets6; do
 done
 # Nothing it does not load: its icon is built in, so no SVG plugins.
 depended $program_package | grep -qx libqt6svg6 && fail "$program_package depends on libqt6svg6"
+# Qt's Russian, which it reads, is a dependency of its own.
+depended $program_package | grep -qx qt6-translations-l10n ||
+    fail "$program_package does not depend on qt6-translations-l10n"
 # Qt's Wayland plugin, loaded at run time, is recommended.
 [ "$(dpkg-deb -f "$(deb_of $program_package)" Recommends)" = qt6-wayland ] ||
     fail "$program_package does not recommend qt6-wayland alone"

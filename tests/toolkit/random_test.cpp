@@ -1,4 +1,5 @@
 #include "toolkit/random.h"
+#include "toolkit/randomengine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,17 @@
 #include <cstdint>
 
 namespace {
+
+// The first outputs of PCG32 seeded with initial state 42 and stream 54, as the demonstration
+// program of PCG's minimal C implementation (pcg32-demo) prints them.
+TEST(Pcg32, GivesThePublishedReferenceSequence) {
+    Pcg32 engine(42, 54);
+    std::array<std::uint32_t, 6> drawn{};
+    for (auto& value : drawn)
+        value = engine.Next();
+    EXPECT_EQ(drawn, (std::array<std::uint32_t, 6>{0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
+                                                   0x83d2f293u, 0xbfa4784bu, 0xcbed606eu}));
+}
 
 TEST(Random, DrawsEveryValueBelowTheBoundAndNothingElse) {
     Randomize();

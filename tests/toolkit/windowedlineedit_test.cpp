@@ -151,14 +151,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongTextEntry,
                                             ::testing::ValuesIn(actions)),
                          tupleCaseName);
 
-// Opens the edit's context menu as a right click does and picks an entry by its accelerator.
-void pickFromContextMenu(QLineEdit& edit, Qt::Key accelerator) {
+// Opens the edit's context menu as a right click does and picks an entry by its accelerator: the
+// letter after "&" in QLineEdit's caption as Qt's translation has it.
+void pickFromContextMenu(QLineEdit& edit, const char* caption) {
     const QPoint inside(1, edit.height() / 2);
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, edit.mapToGlobal(inside));
     QCoreApplication::sendEvent(&edit, &click);
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
-    QTest::keyClick(menu, accelerator);
+    const QString translated = QLineEdit::tr(caption);
+    const QChar accelerator = translated.at(translated.indexOf(u'&') + 1);
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(accelerator.toUpper().unicode()),
+                        QString(accelerator), Qt::NoModifier);
 }
 
 // A text the edit holds: "-", zeros, "5". Below the bound the edit shows it whole; above it a
@@ -203,14 +207,14 @@ const WayOut waysOut[] = {
     {{"CtrlC"}, [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_C, Qt::ControlModifier); }},
     {{"CtrlInsert"},
      [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ControlModifier); }},
-    {{"MenuCopy"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_C); }},
+    {{"MenuCopy"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, "&Copy"); }},
     {{"CtrlX"},
      [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier); },
      true},
     {{"ShiftDelete"},
      [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Delete, Qt::ShiftModifier); },
      true},
-    {{"MenuCut"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_T); }, true},
+    {{"MenuCut"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, "Cu&t"); }, true},
     // Selecting is enough: the X selection is the selected text.
     {{"XSelection"}, [](WindowedLineEdit&) {}, false, QClipboard::Selection},
 };
@@ -304,7 +308,7 @@ const PastePath pastePaths[] = {
     {{"CtrlV"}, [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
     {{"ShiftInsert"},
      [](WindowedLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
-    {{"MenuPaste"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_P); }},
+    {{"MenuPaste"}, [](WindowedLineEdit& e) { pickFromContextMenu(e, "&Paste"); }},
 };
 
 struct UndoAndRedo : NamedCase {
@@ -317,8 +321,8 @@ const UndoAndRedo undoAndRedo[] = {
      [](WindowedLineEdit& e) { QTest::keySequence(&e, QKeySequence::Undo); },
      [](WindowedLineEdit& e) { QTest::keySequence(&e, QKeySequence::Redo); }},
     {{"ByMenu"},
-     [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_U); },
-     [](WindowedLineEdit& e) { pickFromContextMenu(e, Qt::Key_R); }},
+     [](WindowedLineEdit& e) { pickFromContextMenu(e, "&Undo"); },
+     [](WindowedLineEdit& e) { pickFromContextMenu(e, "&Redo"); }},
 };
 
 class PastedOverAll
@@ -395,7 +399,7 @@ TEST_F(WindowedLineEditTest, ShortPasteIsUndoneAndRedone) {
 struct Operation : NamedCase {
     const char* slot;
     QKeySequence::StandardKey key;
-    Qt::Key menuAccelerator;
+    const char* menuCaption; // QLineEdit's, before its translation
     std::function<void(WindowedLineEdit&, const QString& pasted)> prepare;
     // What the edit holds after, and the clipboard, given the text held and the text pasted.
     std::function<std::pair<QString, QString>(const QString& text, const QString& pasted)> leaves;
@@ -410,19 +414,19 @@ const Operation operations[] = {
     {{"Copy"},
      "copy",
      QKeySequence::Copy,
-     Qt::Key_C,
+     "&Copy",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(text, text); }},
     {{"Cut"},
      "cut",
      QKeySequence::Cut,
-     Qt::Key_T,
+     "Cu&t",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(QString(), text); }},
     {{"Paste"},
      "paste",
      QKeySequence::Paste,
-     Qt::Key_P,
+     "&Paste",
      [](WindowedLineEdit&, const QString& pasted) {
          QGuiApplication::clipboard()->setText(pasted);
      },
@@ -430,13 +434,13 @@ const Operation operations[] = {
     {{"Undo"},
      "undo",
      QKeySequence::Undo,
-     Qt::Key_U,
+     "&Undo",
      pasteByKey,
      [](const QString& text, const QString& pasted) { return std::pair(text, pasted); }},
     {{"Redo"},
      "redo",
      QKeySequence::Redo,
-     Qt::Key_R,
+     "&Redo",
      [](WindowedLineEdit& edit, const QString& pasted) {
          pasteByKey(edit, pasted);
          QTest::keySequence(&edit, QKeySequence::Undo);
@@ -452,7 +456,7 @@ struct Route : NamedCase {
 const Route routes[] = {
     {{"Keys"}, [](WindowedLineEdit& e, const Operation& o) { QTest::keySequence(&e, o.key); }},
     {{"ContextMenu"},
-     [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuAccelerator); }},
+     [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuCaption); }},
     {{"SlotByName"},
      [](WindowedLineEdit& e, const Operation& o) {
          ASSERT_TRUE(QMetaObject::invokeMethod(&e, o.slot));

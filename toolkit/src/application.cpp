@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include "toolkit/messages.h"
+#include "toolkit/qttranslation.h"
 
 #include <QFont>
 
@@ -11,6 +12,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Window descriptions name the classic UI font; stand in a sans-serif that has Cyrillic.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Without it the program still runs, with Qt's few texts in English.
+    if (LoadQtRussian(qtRussian_))
+        installTranslator(&qtRussian_);
 }
 
 TApplication::~TApplication() {

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <new>
 #include <vector>
 
 // The application object: creates the main window, runs the event loop, and reports any
-// exception that escapes an event handler instead of letting it end the program.
+// exception that escapes an event handler instead of letting it end the program. Qt's own texts
+// are Russian in it, where Qt's Russian translation is installed.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ public:
 
 private:
     void adopt(QWidget* form);
+
+    QTranslator qtRussian_;
 
     // Forms still alive are destroyed with the application; the first is the main window.
     std::vector<QPointer<QWidget>> forms_;
