@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt for Windows (i686 or x86_64) with mingw-w64 from Debian's own source of the host's Qt,
 # of exactly the host's version, and installs it into a cache outside the checkout:
-#   ${XDG_CACHE_HOME:-$HOME/.cache}/matrix/qt-<version>-<arch>-<hash of the configure options>
+#   ${XDG_CACHE_HOME:-~/.cache}/matrix/qt-<version>-<arch>-<hash of the configure options>
 # A complete Qt there is reused and nothing is built. The last line printed is the Qt's prefix;
 # the build's own output goes to a log beside its build tree.
 #   scripts/build-qt-windows.sh ARCH
@@ -18,9 +18,11 @@ scripts/install-deps.sh cmake ninja-build dpkg-dev python3 qt6-base-dev qt6-base
     "g++-mingw-w64-${arch//_/-}" >&2
 as_root=(scripts/as-root.sh)
 
-# The host's tools (moc, rcc, uic) build the target's Qt, so both must be of one version.
+# The host's tools (moc, rcc, uic) build the target's Qt, so both must be of one version: the
+# source's, which a binary-only rebuild (+b1) of the installed package shares.
 source_package=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 # What Qt is: the modules the program and its tests use, the windows, offscreen and minimal
 # platforms and the styles plugin; its own copies of the third-party code, since the target has no
@@ -32,7 +34,7 @@ options=(
     -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain"
     -DCMAKE_BUILD_TYPE=Release
     -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
     -DQT_BUILD_TESTS=OFF
     -DQT_BUILD_EXAMPLES=OFF
     -DFEATURE_system_zlib=OFF
@@ -52,9 +54,11 @@ options=(
     -DFEATURE_tabletevent=OFF
 )
 # The toolchain's text and the compiler's version count as options, the checkout's place does not.
-hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$($triplet-g++-posix --version | head -1)" |
+hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
     cat - "$toolchain" cmake/toolchains/mingw.cmake | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/matrix
+# A bare environment (env -i, cron) may set no HOME: the account's own then.
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache=${XDG_CACHE_HOME:-$home/.cache}/matrix
 prefix=$cache/qt-$version-$arch-$hash
 complete=$prefix/.complete
 
@@ -73,7 +77,9 @@ mkdir -p "$work"
 if [ ! -f "$source_dir/.unpacked" ]; then
     if ! apt-cache showsrc "$source_package=$version" 2>/dev/null | grep -q '^Package:'; then
         entry=/etc/apt/sources.list.d/matrix-$source_package-source.sources
-        python3 - "$source_package" "$version" "$(apt-cache policy qt6-base-dev)" >"$work.entry" <<'EOF'
+        # The archive is found by the installed binary version, which is what apt's policy lists.
+        python3 - qt6-base-dev "$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+            "$(apt-cache policy qt6-base-dev)" >"$work.entry" <<'EOF'
 import glob, re, sys
 
 package, version, policy = sys.argv[1:]

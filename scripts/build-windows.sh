@@ -28,7 +28,10 @@ for arch in i686 x86_64; do
 done
 
 # Wine without a display and without questions: its own prefix, made once; no offer to install
-# Mono or Gecko; no log lines but the programs' own.
+# Mono or Gecko; no log lines but the programs' own. Wine names files and windows in the locale's
+# character set, so in none (C, as env -i leaves it) «Матрица.lnk» and the window's title come
+# out as question marks: UTF-8, whatever the caller's.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$root/build-windows/wineprefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
@@ -56,7 +59,8 @@ build_and_test() {
     wineserver --kill 2>/dev/null || true
     wineserver --persistent
     wine cmd /c exit </dev/null >/dev/null 2>&1
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    # Each GoogleTest program is one test here: --verbose puts each case's result in the log.
+    ctest --test-dir "$build" --verbose --parallel "$(nproc)"
     # The reports of the two callers of other makers, for the log.
     wine "$build/bin/foreign_caller.exe"
     wine "$build/bin/msvc_caller.exe"
@@ -82,7 +86,7 @@ gxx_caller() {
     cp "$dist/Velmora.dll" "$alone/"
     "$arch-w64-mingw32-g++" -static-libstdc++ -static-libgcc -I "$dist" \
         -o "$alone/gxx_caller.exe" tests/velmora/gxx_caller.cpp -L "$dist" -lVelmora
-    WINEPATH= wine "$alone/gxx_caller.exe"
+    WINEPATH='' wine "$alone/gxx_caller.exe"
 }
 
 # The zip's folder holds every DLL that its files import, bar Windows' own, and its program runs.
@@ -95,7 +99,7 @@ check_zip() {
     [ "$arch" = x86_64 ] || system=$WINEPREFIX/drive_c/windows/syswow64
     cmake -DFOLDER="$unpacked/$(basename "$zip" .zip)" -DSYSTEM="$system" \
         -DMATRIX_OBJDUMP="$arch-w64-mingw32-objdump" -P "$root/app/windows/check_dlls.cmake"
-    WINEPATH= scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
+    WINEPATH='' scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
 }
 
 # The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command as root in a throwaway minimal Debian 12 root, as a fresh machine would run it:
-# the files named are copied into the root's /work first, the command runs there with a clean
-# environment (LANG=C.UTF-8, Qt on its offscreen platform), and the root is deleted afterwards.
+# the files named are copied into the root's /work first, the command runs there with a bare
+# environment (HOME, PATH and apt's non-interactive front end; no locale), and the root is deleted
+# afterwards.
 # The first run makes the base root with debootstrap (minbase, from this machine's Debian mirror;
 # a few minutes) and keeps it as a tarball in build-clean-root/; later runs unpack that.
 # Needs root for debootstrap, chroot and the bind mounts: runs itself through scripts/as-root.sh
@@ -57,6 +58,6 @@ for fs in proc sys dev dev/pts; do
     mount --bind "/$fs" "$clean/$fs"
     mounted+=("$clean/$fs")
 done
+# No locale and no Qt platform, as a fresh machine's shell has none: what needs one sets it.
 chroot "$clean" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen DEBIAN_FRONTEND=noninteractive \
-    bash -c 'cd /work && "$@"' bash "$@"
+    DEBIAN_FRONTEND=noninteractive bash -c 'cd /work && "$@"' bash "$@"

@@ -9,6 +9,9 @@
 # WINEPREFIX and WINEPATH. Exits non-zero at the first check that fails.
 #   scripts/run-windows-program.sh PROGRAM.exe
 set -euo pipefail
+# Wine gives a window its X title, and xdotool reads it, in the locale's character set: in none
+# (C, as env -i leaves it) the Russian title comes out as question marks.
+export LC_ALL=C.UTF-8
 if [ "${1:-}" != --on-display ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$@"
 fi
@@ -26,30 +29,22 @@ fail() {
     exit 1
 }
 
-# The centre of a control, in the window's own coordinates, from the window description.
-centre() {
-    python3 - "$ui" "$1" <<'PYTHON'
+# Where to click, in the window's own coordinates, from the window description: the centre of a
+# control, or with a column and a row that of the grid's cell (the grid's frame is 2 pixels, a
+# cell 65 x 25 with its line).
+point() {
+    python3 - "$ui" "$@" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as ET
 
-widget = ET.parse(sys.argv[1]).find(f".//widget[@name='{sys.argv[2]}']")
+ui, name, *cell = sys.argv[1:]
+widget = ET.parse(ui).find(f".//widget[@name='{name}']")
 rect = {e.tag: int(e.text) for e in widget.find("property[@name='geometry']/rect")}
-print(rect["x"] + rect["width"] // 2, rect["y"] + rect["height"] // 2)
-PYTHON
-}
-
-# The centre of grid cell (column, row): the grid's frame is 2 pixels, a cell 65 x 25 with its
-# line.
-cell() {
-    read -r x y < <(centre StringGrid1)
-    python3 - "$ui" "$1" "$2" <<'PYTHON'
-import sys
-import xml.etree.ElementTree as ET
-
-widget = ET.parse(sys.argv[1]).find(".//widget[@name='StringGrid1']")
-rect = {e.tag: int(e.text) for e in widget.find("property[@name='geometry']/rect")}
-column, row = int(sys.argv[2]), int(sys.argv[3])
-print(rect["x"] + 2 + 65 * column + 32, rect["y"] + 2 + 25 * row + 12)
+if cell:
+    column, row = map(int, cell)
+    print(rect["x"] + 2 + 65 * column + 32, rect["y"] + 2 + 25 * row + 12)
+else:
+    print(rect["x"] + rect["width"] // 2, rect["y"] + rect["height"] // 2)
 PYTHON
 }
 
@@ -71,8 +66,11 @@ gone() {
     return 1
 }
 
+#   click CONTROL [COLUMN ROW]
 click() {
-    xdotool mousemove --window "$main" "$1" "$2" click 1
+    local x y
+    read -r x y < <(point "$@")
+    xdotool mousemove --window "$main" "$x" "$y" click 1
     sleep 0.3
 }
 
@@ -82,14 +80,14 @@ main=$(window_named "${title//./\\.}") || fail "no window titled «$title»"
 [ "$(xdotool getwindowname "$main")" = "$title" ] || fail "the window's title"
 echo "ok   the window is up, titled «$title»"
 
-click $(centre Button1)
-click $(cell 1 1)
+click Button1
+click StringGrid1 1 1
 xdotool type --delay 20 2147483647
 xdotool key Return
-click $(cell 1 2)
+click StringGrid1 1 2
 xdotool type 1
 xdotool key Return
-click $(centre Button4)
+click Button4
 report=$(window_named "$report_title") || fail "«Задача 2» with a sum beyond 32 bits reported nothing"
 # xdotool's search ignores case; the caption must be exact.
 [ "$(xdotool getwindowname "$report")" = "$report_title" ] ||
@@ -103,11 +101,12 @@ echo "ok   «Задача 2» with a column sum beyond 32 bits reports «Нек�
 # The report's default button answers Return.
 xdotool key Return
 gone "$report_title" || fail "the report does not close"
-kill -0 "$pid" 2>/dev/null && window_named "${title//./\\.}" >/dev/null ||
+if ! kill -0 "$pid" 2>/dev/null || ! window_named "${title//./\\.}" >/dev/null; then
     fail "the program did not go on after the report"
+fi
 echo "ok   the program goes on after the report"
 
-click $(centre Button3)
+click Button3
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "«Выход» ended the program with exit code $status"
