@@ -59,11 +59,9 @@ build_and_test() {
     wineserver --kill 2>/dev/null || true
     wineserver --persistent
     wine cmd /c exit </dev/null >/dev/null 2>&1
-    # Each GoogleTest program is one test here: --verbose puts each case's result in the log.
+    # Each GoogleTest program is one test here: --verbose puts each case's result in the log, and
+    # the reports of the two callers of other makers.
     ctest --test-dir "$build" --verbose --parallel "$(nproc)"
-    # The reports of the two callers of other makers, for the log.
-    wine "$build/bin/foreign_caller.exe"
-    wine "$build/bin/msvc_caller.exe"
     # Back to a server that ends with its last program, for the window's own display.
     wineserver --kill
 
@@ -86,7 +84,7 @@ gxx_caller() {
     cp "$dist/Velmora.dll" "$alone/"
     "$arch-w64-mingw32-g++" -static-libstdc++ -static-libgcc -I "$dist" \
         -o "$alone/gxx_caller.exe" tests/velmora/gxx_caller.cpp -L "$dist" -lVelmora
-    WINEPATH='' wine "$alone/gxx_caller.exe"
+    WINEPATH='' tests/wine_test.sh 60 wine "$alone/gxx_caller.exe"
 }
 
 # The zip's folder holds every DLL that its files import, bar Windows' own, and its program runs.
