@@ -28,6 +28,15 @@ host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 # platforms and the styles plugin; its own copies of the third-party code, since the target has no
 # system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab; OpenGL stays
 # on (dynamically loaded on Windows) because the windows platform does not build without it.
+# Of Qt Gui and Qt Widgets, what neither the program (labels, line edits, push buttons, a table
+# view with its headers and scroll bars, context menus, message boxes, the clipboard, drag and
+# drop, accessibility, PNG pictures, the windows and Windows Vista styles) nor its tests use is
+# left out, so that a cold build on two CPUs stays well within CI's time: the image format
+# plugins, PDF, ODF and Markdown, movies, the tray icon, undo stacks, style sheets, and the
+# widgets and dialogs of other programs. What Qt's own sources need whatever is left out stays:
+# menu bars, main windows, tool bars, tab bars, the file system model, text edits and input
+# dialogs with what they are made of, and Direct2D, without which the windows platform lacks the
+# DirectWrite font database it links.
 toolchain=cmake/toolchains/mingw-$arch.cmake
 options=(
     -GNinja
@@ -52,6 +61,44 @@ options=(
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_splitter=OFF
 )
 # The toolchain's text and the compiler's version count as options, the checkout's place does not.
 hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
