@@ -1,16 +1,13 @@
 #include "toolkit/application.h"
 
 #include "toolkit/messages.h"
-
-#include <QFont>
+#include "toolkit/windowfonts.h"
 
 #include <algorithm>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // Window descriptions name the classic UI font; stand in a sans-serif that has Cyrillic.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    standInWindowFonts();
 }
 
 TApplication::~TApplication() {
