@@ -83,6 +83,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin, which Qt loads at run time where dpkg-shlibdeps cannot see it: without
 # it the program runs on a Wayland desktop through Xwayland.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS qt6-wayland)
+# The window is laid out for the metrics of Liberation Sans, which a system with only DejaVu fonts
+# lacks; CPack puts dpkg-shlibdeps' findings after this.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS fonts-liberation2)
 set(velmora_shlibs_tree ${PROJECT_BINARY_DIR}/deb-shlibs)
 set(velmora_package_tree ${velmora_shlibs_tree}/debian/${velmora_package})
 set(velmora_shlibs ${velmora_package_tree}/DEBIAN/shlibs)

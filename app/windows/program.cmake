@@ -35,6 +35,12 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/matrix.rc.in ${matrix_resource} @ONLY)
 set_source_files_properties(${matrix_resource} PROPERTIES OBJECT_DEPENDS ${matrix_icon})
 target_sources(matrix PRIVATE ${matrix_resource})
 
+# The font the window is laid out for, for a Windows without Arial, with its licence.
+include(${PROJECT_SOURCE_DIR}/cmake/WindowFont.cmake)
+install(FILES ${MATRIX_WINDOW_FONT} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Program)
+install(FILES /usr/share/doc/fonts-liberation2/copyright
+    DESTINATION licenses/fonts-liberation2 RENAME copyright.txt COMPONENT Program)
+
 get_property(matrix_dll_dirs GLOBAL PROPERTY MATRIX_WINDOWS_DLL_DIRS)
 install(CODE "block()
     set(matrix_deploy_folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
