@@ -26,16 +26,6 @@ cat >"$dejavu_only" <<CONF
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontconfig-cache</cachedir></fontconfig>
 CONF
 
-# The id of the window with exactly this name, once it shows (within 60 seconds).
-window_named() {
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 for set in wine fonts-wine fonts-wine-dejavu; do
     (
         export WINEPREFIX=$work/prefix-$set
@@ -57,7 +47,8 @@ for set in wine fonts-wine fonts-wine-dejavu; do
             fi
             WINEPATH= wine "$program/matrix.exe" &
             pid=$!
-            main=$(window_named 'ЛР №6\. Применение DLL\.') ||
+            main=$(timeout 60 xdotool search --sync --limit 1 --onlyvisible \
+                --name '^ЛР №6\. Применение DLL\.$') ||
                 { echo "FAIL no window with $set at $dpi dpi" && exit 1; }
             sleep 2
             shot=$work/window-$set-$dpi.png
