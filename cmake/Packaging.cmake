@@ -83,9 +83,10 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin, which Qt loads at run time where dpkg-shlibdeps cannot see it: without
 # it the program runs on a Wayland desktop through Xwayland.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS qt6-wayland)
-# Qt's Russian translation, which the program reads at run time, where dpkg-shlibdeps cannot see it;
-# CPack puts its findings after this.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS qt6-translations-l10n)
+# What the program reads at run time where dpkg-shlibdeps cannot see it: Qt's Russian translation,
+# and Liberation Sans, whose metrics the window is laid out for (a system with only DejaVu fonts
+# lacks it). CPack puts dpkg-shlibdeps' findings after this.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
 set(velmora_shlibs_tree ${PROJECT_BINARY_DIR}/deb-shlibs)
 set(velmora_package_tree ${velmora_shlibs_tree}/debian/${velmora_package})
 set(velmora_shlibs ${velmora_package_tree}/DEBIAN/shlibs)

@@ -9,7 +9,9 @@
 # The tests, for each architecture: the library's, the toolkit's and the program's suites under
 # Wine on Qt's offscreen platform; the callers of the DLL of other makers; the zip's folder checked
 # for every DLL its files import; the zip's program run in its real window on a virtual display;
-# the installer installed silently into a fresh Wine prefix, the installed program run, and
+# its window under three font sets at 96 and 144 dpi, captions whole and controls apart
+# (scripts/check-windows-fonts.sh; screenshots in build-windows/<arch>/window-fonts); the
+# installer installed silently into a fresh Wine prefix, the installed program run, and
 # uninstalled silently, leaving nothing. Installs the packages it needs first if any is missing
 # (as root, through sudo otherwise). Exits non-zero if anything fails.
 #   scripts/build-windows.sh
@@ -20,7 +22,8 @@ root=$PWD
 # 32-bit Wine, which runs the 32-bit programs, comes from the i386 architecture.
 scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
     wine wine64 wine32:i386 clang lld llvm dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
-    qt6-translations-l10n fonts-liberation2 librsvg2-bin icoutils nsis unzip xvfb xauth xdotool xclip
+    qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fonts-wine librsvg2-bin icoutils nsis \
+    unzip xvfb xauth xdotool xclip imagemagick
 
 # Qt for both architectures first: the long part when not cached.
 for arch in i686 x86_64; do
@@ -98,6 +101,9 @@ check_zip() {
     cmake -DFOLDER="$unpacked/$(basename "$zip" .zip)" -DSYSTEM="$system" \
         -DMATRIX_OBJDUMP="$arch-w64-mingw32-objdump" -P "$root/app/windows/check_dlls.cmake"
     WINEPATH='' scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
+    # Its window under each font set and at 96 and 144 dpi, the window's font suite with it.
+    scripts/check-windows-fonts.sh "$root/build-windows/$arch/bin" \
+        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts"
 }
 
 # The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:

@@ -18,15 +18,15 @@ program=(
 # packages' Installed-Size.
 packaging=(dpkg-dev file python3)
 # The test suite, the sanitizer and fuzzing builds, the package checks, the desktop tests under
-# Xvfb and weston and the benchmarks. Qt's SVG plugins draw the desktop file's icon for the test
-# that compares the window's built-in pictures with it; the manual pages are read in a Russian
-# locale made with localedef (locales).
+# Xvfb and weston, the window under DejaVu fonts alone, and the benchmarks. Qt's SVG plugins draw
+# the desktop file's icon for the test that compares the window's built-in pictures with it; the
+# manual pages are read in a Russian locale made with localedef (locales).
 tests=(
     clang libclang-rt-14-dev python3
     libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
     desktop-file-utils appstream pkg-config binutils lintian devscripts man-db locales
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick python3-xlib xclip
-    weston qt6-wayland
+    weston qt6-wayland fonts-dejavu-core
 )
 case "${1:-}" in
 '') packages=("${program[@]}" "${packaging[@]}" "${tests[@]}") ;;

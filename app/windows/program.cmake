@@ -41,6 +41,12 @@ target_sources(matrix PRIVATE ${matrix_resource})
 # Qt's Russian, in translations\ as windeployqt lays it out, where the toolkit reads it.
 install(FILES ${MATRIX_QT_RUSSIAN} DESTINATION translations COMPONENT Program)
 
+# The font the window is laid out for, for a Windows without Arial, with its licence.
+include(${PROJECT_SOURCE_DIR}/cmake/WindowFont.cmake)
+install(FILES ${MATRIX_WINDOW_FONT} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Program)
+install(FILES /usr/share/doc/fonts-liberation2/copyright
+    DESTINATION licenses/fonts-liberation2 RENAME copyright.txt COMPONENT Program)
+
 get_property(matrix_dll_dirs GLOBAL PROPERTY MATRIX_WINDOWS_DLL_DIRS)
 install(CODE "block()
     set(matrix_deploy_folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")

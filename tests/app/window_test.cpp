@@ -83,7 +83,15 @@ TEST_F(WindowAtStart, ControlsInOrderWithTheirPlacesTextsAndVisibility) {
         SCOPED_TRACE(control.name);
         const auto* widget = form().findChild<QWidget*>(QString::fromUtf8(control.name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), control.geometry);
+        if (qobject_cast<const TLabel*>(widget)) {
+            // A label takes the size of its text in the window's font, of the metrics the
+            // window is laid out for.
+            EXPECT_EQ(widget->pos(), control.geometry.topLeft());
+            EXPECT_NEAR(widget->width(), control.geometry.width(), 2);
+            EXPECT_NEAR(widget->height(), control.geometry.height(), 2);
+        } else {
+            EXPECT_EQ(widget->geometry(), control.geometry);
+        }
         if (control.text) {
             EXPECT_EQ(textOf(*widget), QString::fromUtf8(control.text));
         }

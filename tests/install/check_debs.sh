@@ -131,6 +131,9 @@ depended $program_package | grep -qx qt6-translations-l10n ||
 # Qt's Wayland plugin, loaded at run time, is recommended.
 [ "$(dpkg-deb -f "$(deb_of $program_package)" Recommends)" = qt6-wayland ] ||
     fail "$program_package does not recommend qt6-wayland alone"
+# The font the window is laid out for.
+depended $program_package | grep -qx fonts-liberation2 ||
+    fail "$program_package does not depend on fonts-liberation2"
 depends_of $program_package | grep -qxF "$library_package (>= $version)" ||
     fail "$program_package does not depend on $library_package (>= $version)"
 

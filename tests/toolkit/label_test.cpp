@@ -1,4 +1,5 @@
 #include "toolkit/label.h"
+#include "toolkit/windowfonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,6 +21,26 @@ TEST(Label, OneLineCaptionGrowsToTheRightOfItsLeftEdge) {
     EXPECT_LT(label.width(), wide);
 }
 
+// A window description sets a label's font and text as QLabel's own properties, which must size
+// it as a caption does: a fixed size from the description cuts a text in a wider font.
+TEST(Label, TextFromAWindowDescriptionSizesItWhole) {
+    TLabel label;
+    label.setGeometry(32, 96, 20, 13);
+    label.setText(QStringLiteral("Количество столбцов:"));
+    EXPECT_EQ(label.pos(), QPoint(32, 96));
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+    EXPECT_GE(label.height(), label.fontMetrics().height());
+}
+
+TEST(Label, AWiderFontWidensIt) {
+    TLabel label;
+    label.setCaption(QStringLiteral("Номер строки, k ="));
+    const int narrow = label.width();
+    label.setFontHeight(-22);
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+    EXPECT_GT(label.width(), narrow);
+}
+
 TEST(Label, WrappedCaptionKeepsItsWidthAndTakesTheHeightOfItsLines) {
     TLabel label;
     label.setWordWrap(true);
@@ -27,6 +48,19 @@ TEST(Label, WrappedCaptionKeepsItsWidthAndTakesTheHeightOfItsLines) {
     label.setCaption(QStringLiteral("several words that cannot fit on one line of this label"));
     EXPECT_EQ(label.width(), 120);
     EXPECT_GT(label.height(), 2 * label.fontMetrics().height() - 1);
+    const int lines = label.height();
+    label.setFontHeight(-26);
+    EXPECT_EQ(label.width(), 120);
+    EXPECT_GT(label.height(), lines);
+}
+
+// As a window description gives them: geometry, font and word wrap before the caption.
+TEST(Label, UntilItHasACaptionItKeepsTheSizeItWasGiven) {
+    TLabel label;
+    label.setGeometry(24, 2, 397, 32);
+    label.setFontHeight(-13);
+    label.setWordWrap(true);
+    EXPECT_EQ(label.geometry(), QRect(24, 2, 397, 32));
 }
 
 TEST(Label, FontHeightIsThePixelHeight) {
@@ -48,6 +82,21 @@ TEST(Label, FontHeightSettlesTheFamilyOnAnInstalledOne) {
         EXPECT_TRUE(QFontDatabase::families().contains(label.font().family()));
         EXPECT_EQ(label.font().family(), QFontInfo(label.font()).family());
     }
+}
+
+// The classic face is drawn as the face of its metrics that the tests' systems have.
+TEST(WindowFonts, TheClassicFaceIsDrawnAsLiberationSans) {
+    EXPECT_EQ(installedFamily(QStringLiteral("MS Sans Serif")), u"Liberation Sans");
+}
+
+// Named for its metrics, a face gives way to its stand-in even where a font of its name is
+// installed.
+TEST(WindowFonts, AStandInComesBeforeTheInstalledFaceItself) {
+    const QString named = QStringLiteral("Liberation Serif");
+    ASSERT_EQ(installedFamily(named), named);
+    QFont::insertSubstitution(named, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(installedFamily(named), u"Liberation Mono");
+    QFont::removeSubstitutions(named);
 }
 
 } // namespace

@@ -2,16 +2,13 @@
 
 #include "toolkit/messages.h"
 #include "toolkit/qttranslation.h"
-
-#include <QFont>
+#include "toolkit/windowfonts.h"
 
 #include <algorithm>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // Window descriptions name the classic UI font; stand in a sans-serif that has Cyrillic.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    standInWindowFonts();
     // Without it the program still runs, with Qt's few texts in English.
     if (LoadQtRussian(qtRussian_))
         installTranslator(&qtRussian_);

@@ -1,7 +1,8 @@
 #include "toolkit/gridcorner.h"
 
-#include <QStyleOptionHeader>
-#include <QStylePainter>
+#include "toolkit/gridheader.h"
+
+#include <QPainter>
 
 GridCorner::GridCorner(QWidget* parent) : QWidget(parent) {}
 
@@ -13,13 +14,7 @@ void GridCorner::setText(const QString& text) {
 }
 
 void GridCorner::paintEvent(QPaintEvent*) {
-    QStyleOptionHeader option;
-    option.initFrom(this);
-    option.state |= QStyle::State_Raised;
-    // The first of a row of sections, so the style draws its line towards the next one.
-    option.position = QStyleOptionHeader::Beginning;
-    option.text = text_;
-    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_Header, option);
+    QPainter painter(this);
+    painter.setFont(font());
+    GridHeader::paintFixedCell(painter, *parentWidget(), rect(), text_);
 }

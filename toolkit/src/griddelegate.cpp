@@ -21,18 +21,17 @@ QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& option) {
     return option.state.testFlag(QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
 }
 
-// What the style's own drawing of a view item leaves of the cell's width for text.
-int textMargin(const QStyleOptionViewItem& option) {
-    return styleOf(option).pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-}
-
 } // namespace
+
+int GridDelegate::textMargin(const QStyle& style, const QWidget* view) {
+    return style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     const QString cellText = index.data(Qt::DisplayRole).toString();
     const QStyle& style = styleOf(option);
-    const int margin = textMargin(option);
+    const int margin = textMargin(style, option.widget);
     const QRect textArea = option.rect.adjusted(margin, 0, -margin, 0);
     painter->setFont(option.font);
     painter->setLayoutDirection(option.direction);

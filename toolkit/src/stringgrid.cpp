@@ -5,14 +5,18 @@
 #include "toolkit/gridclipboard.h"
 #include "toolkit/gridcorner.h"
 #include "toolkit/griddelegate.h"
+#include "toolkit/gridheader.h"
+#include "toolkit/gridlines.h"
 #include "toolkit/handlerscope.h"
 #include "toolkit/undohistory.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,6 +49,8 @@ void makeFixed(QHeaderView* header, int sectionSize) {
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent), model_(new GridModel(this)), corner_(new GridCorner(this)),
       history_(new UndoHistory(this)) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     connect(model_, &GridModel::cornerTextChanged, corner_, &GridCorner::setText);
     connect(model_, &GridModel::cornerTextChanged, this, &TStringGrid::describeCorner);
     setItemDelegate(new GridDelegate(this));
@@ -54,12 +60,16 @@ TStringGrid::TStringGrid(QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Base));
     setPalette(colours);
+    // So too between the frame's lines, where a fractional scale leaves a pixel they miss.
+    setAutoFillBackground(true);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
     setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked | DoubleClicked);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // The view keeps the line's pixel at each cell's right and bottom edge; paintEvent draws it.
+    setGridStyle(Qt::NoPen);
     setTextElideMode(Qt::ElideNone);
     makeFixed(horizontalHeader(), GridModel::cellSize.width());
     makeFixed(verticalHeader(), GridModel::cellSize.height());
@@ -220,6 +230,32 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && state() != EditingState)
         edit(index, DoubleClicked, event);
+}
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QHeaderView& across = *horizontalHeader();
+    const QHeaderView& down = *verticalHeader();
+    if (across.count() == 0 || down.count() == 0)
+        return;
+    // The lines of the cells in the part repainted, which ends at the last cell.
+    const QRect area = event->rect().intersected(
+        QRect(0, 0, across.length() - across.offset(), down.length() - down.offset()));
+    if (area.isEmpty())
+        return;
+    const int firstColumn = across.visualIndexAt(area.left());
+    const int lastColumn = std::max(across.visualIndexAt(area.right()), firstColumn);
+    const int firstRow = down.visualIndexAt(area.top());
+    const int lastRow = std::max(down.visualIndexAt(area.bottom()), firstRow);
+    QPainter painter(viewport());
+    GridLines lines(painter, gridLineColour(*this));
+    for (int row = firstRow; row <= lastRow; ++row)
+        lines.horizontal(rowViewportPosition(row) + rowHeight(row) - 1, area.left(), area.right());
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const int left = columnViewportPosition(column);
+        lines.vertical(isRightToLeft() ? left : left + columnWidth(column) - 1, area.top(),
+                       area.bottom());
+    }
 }
 
 void TStringGrid::updateGeometries() {

@@ -4,7 +4,6 @@ class QWidget;
 
 // Font heights are given as negative pixel heights of the characters, as the window
 // description stores them; Qt takes the pixel size. Applying one also settles the font's
-// family on an installed one: the family itself, or the first installed stand-in the
-// application names for it (QFont::substitutes).
+// family on an installed one (installedFamily, windowfonts.h).
 void applyFontHeight(QWidget& widget, int height);
 int fontHeightOf(const QWidget& widget);

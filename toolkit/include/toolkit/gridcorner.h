@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// The cell where a grid's fixed row and fixed column meet, painted as a header section.
+// The cell where a grid's fixed row and fixed column meet, painted as the other fixed cells.
 class GridCorner : public QWidget {
     Q_OBJECT
 

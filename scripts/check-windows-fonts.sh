@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Shows the Windows build's window under Wine in its real window (Qt's windows platform), on a
+# virtual display, with each font set a Windows user may have and at 96 and 144 dpi (the
+# prefix's LogPixels): the window's font suite (window_fonts_test.exe: every caption whole, in a
+# face of the window's metrics, no two controls overlapping) must pass, and a screenshot of the
+# program's window is kept for each. The font sets:
+#   wine          what Wine gives: the host's fonts, through fontconfig
+#   fonts-wine    Debian's fonts-wine in the prefix's C:\windows\Fonts (its MS Sans Serif and
+#                 Tahoma among them), beside the host's fonts
+#   fonts-wine-dejavu   fonts-wine, and of the host's fonts DejaVu alone: neither Arial nor
+#                 Liberation Sans, so the program takes the Liberation Sans shipped beside it
+# Each set has a Wine prefix of its own under WORK. Uses the caller's WINEPATH for the test suite.
+#   scripts/check-windows-fonts.sh TESTS_BIN_DIR PROGRAM_FOLDER WORK
+set -euo pipefail
+if [ "${1:-}" != --on-display ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$@"
+fi
+tests=$2 program=$3 work=$4
+mkdir -p "$work"
+failures=0
+
+dejavu_only=$work/fonts-dejavu.conf
+cat >"$dejavu_only" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontconfig-cache</cachedir></fontconfig>
+CONF
+
+for set in wine fonts-wine fonts-wine-dejavu; do
+    (
+        export WINEPREFIX=$work/prefix-$set
+        [ "$set" = fonts-wine-dejavu ] && export FONTCONFIG_FILE=$dejavu_only
+        if [ ! -f "$WINEPREFIX/system.reg" ]; then
+            WINEPATH= wine wineboot --init >/dev/null 2>&1
+            wineserver --wait
+            [ "$set" = wine ] || cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        fi
+        for dpi in 96 144; do
+            WINEPATH= wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >/dev/null 2>&1
+            wineserver --wait
+            echo "== fonts: $set, $dpi dpi"
+            if ! WINEQT_QPA_PLATFORM=windows wine "$tests/window_fonts_test.exe" \
+                --gtest_brief=1 </dev/null 2>&1 | tr -d '\r' | grep -v '^$'; then
+                echo "FAIL the window's font suite with $set at $dpi dpi"
+                exit 1
+            fi
+            WINEPATH= wine "$program/matrix.exe" &
+            pid=$!
+            main=$(timeout 60 xdotool search --sync --limit 1 --onlyvisible \
+                --name '^ЛР №6\. Применение DLL\.$') ||
+                { echo "FAIL no window with $set at $dpi dpi" && exit 1; }
+            sleep 2
+            shot=$work/window-$set-$dpi.png
+            import -window "$main" "$shot"
+            echo "ok   screenshot $shot"
+            kill "$pid" 2>/dev/null || true
+            wineserver --kill
+            wineserver --wait
+        done
+    ) || failures=$((failures + 1))
+done
+[ "$failures" -eq 0 ]
