@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include "namedcase.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -437,6 +440,116 @@ INSTANTIATE_TEST_SUITE_P(
                       Marking{{"MillionsKeptAside"}, {5'000'000}, true},
                       Marking{{"ShownWholeAfterALongOne"}, {5'000'000, 3}, false}),
     caseName);
+
+// The window drawn with the edit in it, the edit with the focus or without it; with the focus, its
+// cursor shows, as it does just after the focus comes.
+QImage drawnInAWindow(QWidget& edit, bool focused) {
+    QWidget window;
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.resize(140, 40);
+    edit.setParent(&window);
+    edit.setGeometry(10, 8, 100, 21);
+    window.show();
+    window.activateWindow();
+    QImage drawn;
+    if (QTest::qWaitForWindowActive(&window)) {
+        window.setFocus();
+        if (focused)
+            edit.setFocus();
+        drawn = window.grab().toImage();
+    }
+    edit.setParent(nullptr);
+    return drawn;
+}
+
+// A line edit holding "12": framed, or as a view's cell editor opens, unframed and all selected.
+struct Look : NamedCase {
+    bool framed;
+    bool focused;
+};
+
+class LooksAsALineEdit : public ::testing::TestWithParam<Look> {};
+
+TEST_P(LooksAsALineEdit, TakesTheSameRoomAndIsDrawnAlike) {
+    const bool framed = GetParam().framed;
+    const bool focused = GetParam().focused;
+    QLineEdit lineEdit(u"12"_qs);
+    std::unique_ptr<WindowedLineEdit> edit;
+    if (framed) {
+        edit = std::make_unique<WindowedLineEdit>();
+        edit->setWholeText(u"12"_qs);
+    } else {
+        edit = std::make_unique<CellEditor>(nullptr, u"12"_qs);
+        lineEdit.setFrame(false);
+        lineEdit.selectAll();
+    }
+    EXPECT_EQ(edit->sizeHint(), lineEdit.sizeHint());
+    EXPECT_EQ(edit->minimumSizeHint(), lineEdit.minimumSizeHint());
+    EXPECT_EQ(edit->sizePolicy(), lineEdit.sizePolicy());
+    const QImage drawn = drawnInAWindow(*edit, focused);
+    ASSERT_FALSE(drawn.isNull()) << "the window never became active";
+    EXPECT_TRUE(drawn == drawnInAWindow(lineEdit, focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LooksAsALineEdit,
+                         ::testing::Values(Look{{"Framed"}, true, false},
+                                           Look{{"FramedWithTheFocus"}, true, true},
+                                           Look{{"AsACellEditor"}, false, false},
+                                           Look{{"AsACellEditorWithTheFocus"}, false, true}),
+                         caseName);
+
+// Tabbed into, the edit selects its whole text, as a line edit does: typing replaces it.
+TEST(WindowedLineEditFocus, TabbedIntoItSelectsTheWholeText) {
+    QWidget window;
+    auto* before = new QPushButton(&window);
+    auto* edit = new WindowedLineEdit(&window);
+    edit->move(0, 40);
+    edit->setWholeText(HeldText{{"Long"}, 2002}.text());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_5);
+    EXPECT_EQ(edit->wholeText(), u"5");
+}
+
+// The keys the edit answers are its own, not the window's shortcuts on the same keys.
+TEST(WindowedLineEditKeys, AreNotTheWindowsShortcuts) {
+    QWidget window;
+    auto* edit = new WindowedLineEdit(&window);
+    int shortcutsTaken = 0;
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Undo),
+                                    QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_5)}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, [&shortcutsTaken] { ++shortcutsTaken; });
+        window.addAction(action);
+    }
+    edit->setWholeText(u"12"_qs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    EXPECT_EQ(edit->wholeText(), u"125");
+    EXPECT_EQ(shortcutsTaken, 0);
+}
+
+// An input method's text goes in at the cursor as typing does; the input method reads the
+// window around the cursor.
+TEST_F(WindowedLineEditTest, TakesTheInputMethodsTextAtTheCursor) {
+    QInputMethodEvent commit;
+    commit.setCommitString(u"7"_qs);
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.wholeText(), u"127");
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImSurroundingText).toString(), u"127");
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+    EXPECT_EQ(edits, 1);
+}
 
 TEST_F(WindowedLineEditTest, SettingTheTextItHoldsChangesNothing) {
     const QString text = QString(100'000, u'4');
