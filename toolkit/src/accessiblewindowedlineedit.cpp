@@ -73,15 +73,15 @@ void retell(QAccessibleEvent* event) {
         return;
     }
     // Told through Qt again, so that a handler installed later sees it as the edit's too.
-    if (const auto told = asTheEdits(*event, editor->parentWidget()))
-        QAccessible::updateAccessibility(told.get());
+    if (const auto edits = asTheEdits(*event, editor->parentWidget()))
+        QAccessible::updateAccessibility(edits.get());
 }
 
 QAccessibleInterface* make(const QString& className, QObject* object) {
-    auto* edit = qobject_cast<WindowedLineEdit*>(object);
-    if (!edit || className != QLatin1StringView(WindowedLineEdit::staticMetaObject.className()))
+    if (className != QLatin1StringView(WindowedLineEdit::staticMetaObject.className()))
         return nullptr;
-    return new AccessibleWindowedLineEdit(*edit);
+    auto* edit = qobject_cast<WindowedLineEdit*>(object);
+    return edit ? new AccessibleWindowedLineEdit(*edit) : nullptr;
 }
 
 } // namespace

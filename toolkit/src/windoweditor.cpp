@@ -53,8 +53,8 @@ const MenuEntry menuEntries[] = {
 
 WindowEditor::WindowEditor(WindowedLineEdit& edit)
     : QLineEdit(&edit), edit_(edit), text_(edit.text_) {
+    // No focus of its own: seen as focused, its cursor and frame drawn so, while the edit has it.
     setFocusPolicy(Qt::NoFocus);
-    // Seen as focused, the cursor and the frame drawn so, while the edit has the focus.
     setFocusProxy(&edit);
     // Qt cuts a text at 32,767 characters by default; the edit takes any text whole.
     setMaxLength(std::numeric_limits<int>::max());
@@ -78,6 +78,7 @@ QMenu* WindowEditor::createStandardContextMenu() {
             connect(action, &QAction::triggered, &edit_, [this, ask = entry.ask] { ask(edit_); });
             if (entry.offered)
                 action->setEnabled((text_.*entry.offered)());
+            break;
         }
     }
     return menu;
