@@ -44,6 +44,20 @@ def running(program, display, **environment):
             process.wait()
 
 
+def x_window(connection):
+    """The program's top-level window titled WINDOW_TITLE on the python-xlib connection, if shown."""
+    from Xlib import X
+
+    net_wm_name = connection.intern_atom("_NET_WM_NAME")
+    utf8 = connection.intern_atom("UTF8_STRING")
+    for window in connection.screen().root.query_tree().children:
+        title = window.get_full_property(net_wm_name, utf8)
+        if title and title.value.decode("utf-8") == WINDOW_TITLE and (
+                window.get_attributes().map_state == X.IsViewable):
+            return window
+    return None
+
+
 def wait_for(what, condition, seconds=30):
     """Polls condition until it returns something true, which it returns."""
     deadline = time.monotonic() + seconds

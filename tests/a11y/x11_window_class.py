@@ -9,9 +9,9 @@ its package does not depend on: its icon is built in.
 import os
 import sys
 
-from Xlib import X, display as xdisplay
+from Xlib import display as xdisplay
 
-from desktop import WINDOW_TITLE, running, wait_for, x_display
+from desktop import running, wait_for, x_display, x_window
 
 
 def desktop_key(desktop_file, key):
@@ -23,15 +23,9 @@ def desktop_key(desktop_file, key):
 
 
 def window_class(connection):
-    """The WM_CLASS (instance, class) of the top-level window titled WINDOW_TITLE, if shown."""
-    net_wm_name = connection.intern_atom("_NET_WM_NAME")
-    utf8 = connection.intern_atom("UTF8_STRING")
-    for window in connection.screen().root.query_tree().children:
-        title = window.get_full_property(net_wm_name, utf8)
-        if title and title.value.decode("utf-8") == WINDOW_TITLE and (
-                window.get_attributes().map_state == X.IsViewable):
-            return window.get_wm_class()
-    return None
+    """The WM_CLASS (instance, class) of the program's window, if shown."""
+    window = x_window(connection)
+    return window.get_wm_class() if window else None
 
 
 def main():

@@ -66,6 +66,33 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
     }
 }
 
+// Each edit is one node, as a line edit is, with no child for the editor inside it: its value and
+// its text are the text it shows, it takes the focus itself, and a screen reader edits it through
+// its editable text.
+TEST_F(Accessibility, EachEditIsOneEditableText) {
+    for (TEdit* edit : {controls().Edit1, controls().Edit2, controls().Edit3}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        QAccessibleInterface* node = accessibleOf(edit);
+        EXPECT_EQ(node->childCount(), 0);
+        const QPoint middle = edit->mapToGlobal(edit->rect().center());
+        EXPECT_EQ(node->childAt(middle.x(), middle.y()), nullptr);
+        EXPECT_EQ(accessibleOf(&form())->childAt(middle.x(), middle.y()), node);
+        EXPECT_EQ(node->text(QAccessible::Value), edit->text());
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), edit->text());
+        ASSERT_NE(node->editableTextInterface(), nullptr);
+        EXPECT_TRUE(node->state().editable);
+        edit->setFocus();
+        EXPECT_TRUE(node->state().focused);
+        EXPECT_EQ(accessibleOf(&form())->focusChild(), node);
+    }
+    QAccessibleInterface* rows = accessibleOf(controls().Edit1);
+    rows->editableTextInterface()->replaceText(0, 1, u"3"_qs);
+    EXPECT_EQ(controls().Edit1->text(), u"3");
+    EXPECT_EQ(grid().RowCount(), 4); // the header row and three
+}
+
 TEST_F(Accessibility, TheTaskOneCountIsReadWithItsCaption) {
     setMatrix({{u"2"_qs}, {u"-3"_qs}, {u"0"_qs}, {u"-4"_qs}, {u"7"_qs}});
     click(*controls().Button2);

@@ -1,8 +1,8 @@
+#include "toolkit/windowedlineedit.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
 
 #include <functional>
 #include <ostream>
@@ -27,8 +27,8 @@ class CellEditingByMouse : public WindowFixture,
 protected:
     // Matrix element (2, 3): grid cell (3, 2), not the current cell at start.
     QModelIndex cell() const { return controls().StringGrid1->model()->index(1, 2); }
-    QLineEdit* editor() const {
-        return qobject_cast<QLineEdit*>(controls().StringGrid1->indexWidget(cell()));
+    WindowedLineEdit* editor() const {
+        return qobject_cast<WindowedLineEdit*>(controls().StringGrid1->indexWidget(cell()));
     }
 };
 
@@ -39,7 +39,7 @@ TEST_P(CellEditingByMouse, OpensTheEditorAtOnceAndTypingWithEnterStoresTheText) 
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(grid().currentIndex(), cell());
     EXPECT_EQ(QApplication::focusWidget(), editor());
-    EXPECT_EQ(editor()->text(), u"7");
+    EXPECT_EQ(editor()->wholeText(), u"7");
 
     QTest::keyClick(editor(), Qt::Key_End);
     QTest::keyClicks(editor(), QStringLiteral("42"));

@@ -1,4 +1,5 @@
 #include "namedcase.h"
+#include "shownwindow.h"
 #include "windowfixture.h"
 
 #include <QClipboard>
@@ -70,7 +71,7 @@ const Entry entries[] = {
 void expectEntered(TEdit& edit, const QString& expected) {
     EXPECT_TRUE(edit.text() == expected)
         << "a text of " << edit.text().size() << " characters, not " << expected.size();
-    EXPECT_LE(edit.QLineEdit::text().size(), WindowedLineEdit::longestWindow);
+    EXPECT_LE(shownWindow(edit).size(), WindowedLineEdit::longestWindow);
 }
 
 class LongCount : public HugeInput,
@@ -215,14 +216,14 @@ TEST_P(HugePasteInTheEditor, ThenKeysAndEnterLeaveTheWholeTextInTheCell) {
     grid().setFocus();
 
     QTest::keyClick(&grid(), Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = qobject_cast<WindowedLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_End);
     paste(*editor, pasted);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_9);
-    EXPECT_LE(editor->text().size(), WindowedLineEdit::longestWindow);
+    EXPECT_LE(shownWindow(*editor).size(), WindowedLineEdit::longestWindow);
     QTest::keyClick(editor, Qt::Key_Return);
 
     const QString expected = u'5' + pasted.chopped(1) + u'9';

@@ -42,7 +42,7 @@ void typeIntoCell(int col, int row, const QString& text) {
     grid.setFocus();
     grid.setCurrentIndex(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
     pressKey(&grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = qobject_cast<WindowedLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     for (const QChar character : text)
@@ -285,7 +285,7 @@ TEST_F(Undo, KeysInTheOpenCellEditorAreTheEditorsOwn) {
     grid.setFocus();
     grid.setCurrentIndex(grid.model()->index(1, 1));
     pressKey(&grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = qobject_cast<WindowedLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     pressKey(editor, Qt::Key_End);
     typeCharacter(editor, u'5');

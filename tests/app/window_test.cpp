@@ -43,7 +43,7 @@ const ControlAtStart controlsAtStart[] = {
 QString textOf(const QWidget& control) {
     if (auto* label = qobject_cast<const QLabel*>(&control))
         return label->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+    if (auto* edit = qobject_cast<const TEdit*>(&control))
         return edit->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text();

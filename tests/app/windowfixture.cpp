@@ -50,7 +50,7 @@ int WindowFixture::failureReports() const {
                       [](const ShownBox& box) { return box.text == u"Некорректные данные!"; }));
 }
 
-void WindowFixture::type(QLineEdit& edit, const QString& text) {
+void WindowFixture::type(WindowedLineEdit& edit, const QString& text) {
     edit.setFocus();
     edit.selectAll();
     if (text.isEmpty())

@@ -37,7 +37,7 @@ protected:
     int failureReports() const;
 
     // Replaces an edit's text the way a user does: select all, type, one key at a time.
-    static void type(QLineEdit& edit, const QString& text);
+    static void type(WindowedLineEdit& edit, const QString& text);
     static void click(QAbstractButton& button);
 
     // Matrix cells by (row, column) from 1: writes rows.size() x rows[0].size() cells, reads

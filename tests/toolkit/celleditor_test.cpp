@@ -4,6 +4,7 @@
 
 #include "namedcase.h"
 #include "qtprinters.h"
+#include "shownwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,18 @@ protected:
     CellEditor editor{nullptr, QString()};
 };
 
-TEST_F(CellEditorTest, ShortTextIsShownWholeWithNoMark) {
+TEST_F(CellEditorTest, ShortTextIsShownWhole) {
     const QString text(shown, u'b');
     editor.setWholeText(text);
-    EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(shownWindow(editor), text);
     EXPECT_EQ(editor.wholeText(), text);
-    EXPECT_EQ(editor.textMargins().left(), 0);
 }
 
-TEST_F(CellEditorTest, LongTextShowsItsEndAndKeepsTheRestBehindAMark) {
+TEST_F(CellEditorTest, LongTextShowsItsEndAndKeepsTheRestAside) {
     const QString text = longText(1);
     editor.setWholeText(text);
-    EXPECT_EQ(editor.text(), text.last(shown));
+    EXPECT_EQ(shownWindow(editor), text.last(shown));
     EXPECT_EQ(editor.wholeText(), text);
-    EXPECT_GT(editor.textMargins().left(), 0);
     editor.repaint();
 }
 
@@ -49,15 +48,23 @@ TEST_F(CellEditorTest, WindowNeverStartsInsideASurrogatePair) {
     const QString pair = QStringLiteral("\U0001F600");
     const QString text = pair + QString(shown - 1, u'b');
     editor.setWholeText(text);
-    EXPECT_EQ(editor.text(), text.last(shown + 1));
+    EXPECT_EQ(shownWindow(editor), text.last(shown + 1));
     EXPECT_EQ(editor.wholeText(), text);
 }
 
-TEST_F(CellEditorTest, ShorterTextDropsTheMark) {
+TEST_F(CellEditorTest, ShorterTextIsShownWholeAgain) {
     editor.setWholeText(longText(10));
     editor.setWholeText(QStringLiteral("7"));
     EXPECT_EQ(editor.wholeText(), u"7");
-    EXPECT_EQ(editor.textMargins().left(), 0);
+    EXPECT_EQ(shownWindow(editor), u"7");
+}
+
+// As a view opens a QLineEdit, all selected: the first key typed replaces the whole text.
+TEST(CellEditorOpened, HasTheWholeTextSelected) {
+    CellEditor editor(nullptr, longText(100));
+    editor.show();
+    QTest::keyClick(&editor, Qt::Key_5);
+    EXPECT_EQ(editor.wholeText(), u"5");
 }
 
 // Keys pressed in an editor holding longText(100) with the cursor at the end, and the whole text
@@ -73,7 +80,7 @@ TEST_P(CellEditorKeysTest, EditTheWindowOrTheWholeText) {
     const QString text = longText(100);
     editor.setWholeText(text);
     editor.setFocus();
-    editor.end(false);
+    QTest::keyClick(&editor, Qt::Key_End);
     GetParam().press(editor);
     EXPECT_EQ(editor.wholeText(), GetParam().expected(text));
 }
@@ -149,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const QString& text) { return text + u'x'; }}),
     caseName);
 
-TEST_F(CellEditorTest, SelectAllAsAViewCallsItSelectsTheWholeText) {
+TEST_F(CellEditorTest, SelectAllSelectsTheWholeText) {
     editor.setWholeText(longText(100));
     editor.selectAll();
     editor.repaint();
-    editor.insert(QStringLiteral("5"));
+    QTest::keyClick(&editor, Qt::Key_5);
     EXPECT_EQ(editor.wholeText(), u"5");
-    EXPECT_EQ(editor.textMargins().left(), 0);
+    EXPECT_EQ(shownWindow(editor), u"5");
 }
 
 } // namespace

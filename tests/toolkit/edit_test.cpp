@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "qtprinters.h"
+#include "shownwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(EditFixture, AHugePasteRunsTheHandlerOnceOnTheWholeText) {
     QGuiApplication::clipboard()->clear();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen.front() == text);
-    EXPECT_LE(edit.QLineEdit::text().size(), WindowedLineEdit::longestWindow);
+    EXPECT_LE(shownWindow(edit).size(), WindowedLineEdit::longestWindow);
 }
 
 } // namespace

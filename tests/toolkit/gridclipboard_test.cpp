@@ -1,10 +1,10 @@
 #include "namedcase.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/strtoint.h"
+#include "toolkit/windowedlineedit.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
@@ -305,7 +305,7 @@ TEST_F(GridClipboardTest, PastedBlockIsToldOnceBeforeTheKeyPressReturns) {
 TEST_F(GridClipboardTest, AnOpenEditorKeepsItsOwnCopyAndPaste) {
     grid.setCells(2, 1, u"right"_qs);
     QTest::keyClick(&grid, Qt::Key_A);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = qobject_cast<WindowedLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, u"bc"_qs);
     press(editor, Qt::Key_A); // select all
@@ -316,8 +316,8 @@ TEST_F(GridClipboardTest, AnOpenEditorKeepsItsOwnCopyAndPaste) {
     clipboard().setText(u"x\ty"_qs);
     press(editor, Qt::Key_V);
     EXPECT_EQ(QApplication::focusWidget(), editor);
-    EXPECT_TRUE(editor->text().startsWith(u'x')) << editor->text().toStdString();
-    EXPECT_EQ(grid.Cells(1, 1), editor->text());
+    EXPECT_TRUE(editor->wholeText().startsWith(u'x')) << editor->wholeText().toStdString();
+    EXPECT_EQ(grid.Cells(1, 1), editor->wholeText());
     EXPECT_EQ(grid.Cells(2, 1), u"right");
 }
 

@@ -61,8 +61,8 @@ public:
 
     QAbstractItemModel* model() const { return grid.model(); }
     QModelIndex modelIndex(int row, int col) const { return model()->index(row, col); }
-    QLineEdit* editor() const {
-        return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    WindowedLineEdit* editor() const {
+        return qobject_cast<WindowedLineEdit*>(grid.indexWidget(grid.currentIndex()));
     }
     bool editing() const { return editor() != nullptr; }
     GridCorner* corner() const { return grid.findChild<GridCorner*>(); }
@@ -643,7 +643,7 @@ TEST_P(StringGridEditGestureTest, OpensTheEditorOnTheCurrentCell) {
     GetParam().perform(*this);
     ASSERT_TRUE(editing());
     EXPECT_EQ(grid.currentIndex(), modelIndex(0, 0));
-    EXPECT_EQ(editor()->text(), GetParam().text);
+    EXPECT_EQ(editor()->wholeText(), GetParam().text);
     EXPECT_EQ(grid.Cells(1, 1), GetParam().text);
 }
 
@@ -782,7 +782,7 @@ TEST_F(StringGridTest, KeysAndEscBesideALongTextLeaveItWhereItLies) {
 
 // Esc puts the text back after edits that replace the part of it kept aside, or the window.
 struct PutBackCase : NamedCase {
-    std::function<void(QLineEdit&)> edit;
+    std::function<void(WindowedLineEdit&)> edit;
 };
 
 class StringGridPutBackTest : public StringGridTest,
@@ -805,33 +805,33 @@ TEST_P(StringGridPutBackTest, EscPutsTheLongTextBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, StringGridPutBackTest,
-    ::testing::Values(PutBackCase{{"TypedOverTheTextTheEditorOpensSelected"},
-                                  [](QLineEdit& editor) { QTest::keyClick(&editor, Qt::Key_5); }},
-                      PutBackCase{{"TypedUntilTheWindowMoves"},
-                                  [](QLineEdit& editor) {
-                                      QTest::keyClick(&editor, Qt::Key_End);
-                                      QTest::keyClicks(
-                                          &editor, QString(WindowedLineEdit::longestWindow, u'c'));
-                                  }},
-                      PutBackCase{{"HomeAndTypedAtTheWindowsStart"},
-                                  [](QLineEdit& editor) {
-                                      QTest::keyClick(&editor, Qt::Key_Home);
-                                      QTest::keyClick(&editor, Qt::Key_Delete);
-                                      QTest::keyClick(&editor, Qt::Key_X);
-                                  }},
-                      PutBackCase{{"PasteLongerThanTheWindow"},
-                                  [](QLineEdit& editor) {
-                                      QTest::keyClick(&editor, Qt::Key_End);
-                                      QGuiApplication::clipboard()->setText(QString(3000, u'p'));
-                                      QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-                                      QGuiApplication::clipboard()->clear();
-                                  }},
-                      PutBackCase{{"WrittenFromCodeWhileOpen"},
-                                  [](QLineEdit& editor) {
-                                      auto& grid = *qobject_cast<TStringGrid*>(
-                                          editor.parentWidget()->parentWidget());
-                                      grid.setCells(1, 1, QString(7000, u'z'));
-                                  }}),
+    ::testing::Values(
+        PutBackCase{{"TypedOverTheTextTheEditorOpensSelected"},
+                    [](WindowedLineEdit& editor) { QTest::keyClick(&editor, Qt::Key_5); }},
+        PutBackCase{{"TypedUntilTheWindowMoves"},
+                    [](WindowedLineEdit& editor) {
+                        QTest::keyClick(&editor, Qt::Key_End);
+                        QTest::keyClicks(&editor, QString(WindowedLineEdit::longestWindow, u'c'));
+                    }},
+        PutBackCase{{"HomeAndTypedAtTheWindowsStart"},
+                    [](WindowedLineEdit& editor) {
+                        QTest::keyClick(&editor, Qt::Key_Home);
+                        QTest::keyClick(&editor, Qt::Key_Delete);
+                        QTest::keyClick(&editor, Qt::Key_X);
+                    }},
+        PutBackCase{{"PasteLongerThanTheWindow"},
+                    [](WindowedLineEdit& editor) {
+                        QTest::keyClick(&editor, Qt::Key_End);
+                        QGuiApplication::clipboard()->setText(QString(3000, u'p'));
+                        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+                        QGuiApplication::clipboard()->clear();
+                    }},
+        PutBackCase{{"WrittenFromCodeWhileOpen"},
+                    [](WindowedLineEdit& editor) {
+                        auto& grid =
+                            *qobject_cast<TStringGrid*>(editor.parentWidget()->parentWidget());
+                        grid.setCells(1, 1, QString(7000, u'z'));
+                    }}),
     caseName);
 
 struct TabCase : NamedCase {

@@ -1,21 +1,34 @@
 #include "toolkit/windowedlineedit.h"
 
+#include "toolkit/celleditor.h"
+#include "toolkit/edit.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include "namedcase.h"
 #include "qtprinters.h"
+#include "shownwindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -48,7 +61,7 @@ public:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
-    qsizetype shown() const { return edit.QLineEdit::text().size(); }
+    qsizetype shown() { return shownWindow(edit).size(); }
 
     WindowedLineEdit edit;
     int changes = 0;
@@ -79,7 +92,7 @@ const Action actions[] = {
      true},
     {{"PastedAtTheCursorThenTyped"},
      [](WindowedLineEditTest& t, const QString& text) {
-         t.edit.setCursorPosition(1);
+         QTest::keyClick(&t.edit, Qt::Key_Left);
          t.paste(text);
          QTest::keyClick(&t.edit, Qt::Key_X);
      },
@@ -151,18 +164,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongTextEntry,
                                             ::testing::ValuesIn(actions)),
                          tupleCaseName);
 
-// Opens the edit's context menu as a right click does and picks an entry by its accelerator: the
-// letter after "&" in QLineEdit's caption as Qt's translation has it.
-void pickFromContextMenu(QLineEdit& edit, const char* caption) {
+// QLineEdit's caption of a context menu entry, as Qt's translation has it.
+QString menuCaption(const char* caption) {
+    return QCoreApplication::translate("QLineEdit", caption);
+}
+
+// Opens the edit's context menu as a right click does.
+QMenu* openContextMenu(WindowedLineEdit& edit) {
     const QPoint inside(1, edit.height() / 2);
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, edit.mapToGlobal(inside));
     QCoreApplication::sendEvent(&edit, &click);
-    QWidget* menu = QApplication::activePopupWidget();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Clicks an entry of the edit's context menu, found by its caption.
+void pickFromContextMenu(WindowedLineEdit& edit, const char* caption) {
+    QMenu* menu = openContextMenu(edit);
     ASSERT_NE(menu, nullptr);
-    const QString translated = QLineEdit::tr(caption);
-    const QChar accelerator = translated.at(translated.indexOf(u'&') + 1);
-    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(accelerator.toUpper().unicode()),
-                        QString(accelerator), Qt::NoModifier);
+    const QString translated = menuCaption(caption);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(translated)) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    FAIL() << "no entry " << translated.toStdString();
 }
 
 // A text the edit holds: "-", zeros, "5". Below the bound the edit shows it whole; above it a
@@ -267,8 +293,7 @@ TEST_P(DeletedToTheEnd, HandsOverTheWholeText) {
     const QString text = HeldText{{"Long"}, 2002}.text();
     edit.setWholeText(text);
     GetParam().placeCursor(edit);
-    const qsizetype from =
-        GetParam().fromTheStart ? 0 : text.size() - shown() + edit.cursorPosition();
+    const qsizetype from = GetParam().fromTheStart ? 0 : text.size() - shown() + shownCursor(edit);
     QTest::keySequence(&edit, GetParam().key);
     EXPECT_TRUE(QGuiApplication::clipboard()->text() == text.sliced(from));
     EXPECT_TRUE(edit.wholeText() == text.first(from)) << edit.wholeText().size() << " characters";
@@ -373,9 +398,157 @@ TEST_F(WindowedLineEditTest, TypingPastTheBoundKeepsTheCursorAtTheEnd) {
     QTest::keyClicks(&edit, typed);
     EXPECT_EQ(edit.wholeText(), u"12"_qs + typed);
     EXPECT_LE(shown(), WindowedLineEdit::longestWindow);
-    EXPECT_EQ(edit.cursorPosition(), shown());
-    EXPECT_GT(edit.textMargins().left(), 0); // the part kept aside is marked
+    EXPECT_EQ(shownCursor(edit), shown());
     EXPECT_EQ(changes, typed.size());
+}
+
+// The edit drawn after holding spaces of each length in turn, with no focus, so that no cursor
+// shows: spaces draw nothing, so all it draws beyond an empty edit is the mark, if any.
+QImage drawnHoldingSpaces(const std::vector<qsizetype>& lengths) {
+    WindowedLineEdit edit;
+    edit.resize(120, 24);
+    for (const qsizetype length : lengths)
+        edit.setWholeText(QString(length, u' '));
+    return edit.grab().toImage();
+}
+
+struct Marking : NamedCase {
+    std::vector<qsizetype> lengths;
+    bool marked;
+};
+
+class MarkOfTheTextKeptAside : public ::testing::TestWithParam<Marking> {};
+
+TEST_P(MarkOfTheTextKeptAside, ShowsInTheLeftMarginWhileThereIsOne) {
+    const QImage empty = drawnHoldingSpaces({0});
+    const QImage drawn = drawnHoldingSpaces(GetParam().lengths);
+    ASSERT_EQ(drawn.size(), empty.size());
+    int rightmost = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != empty.pixel(x, y))
+                rightmost = std::max(rightmost, x);
+    EXPECT_EQ(rightmost >= 0, GetParam().marked)
+        << "drawn apart from an empty edit up to x = " << rightmost;
+    EXPECT_LT(rightmost, drawn.width() / 4) << "the mark stands in the left margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MarkOfTheTextKeptAside,
+    ::testing::Values(Marking{{"ShownWhole"}, {WindowedLineEdit::shownLength}, false},
+                      Marking{{"OneKeptAside"}, {WindowedLineEdit::shownLength + 1}, true},
+                      Marking{{"MillionsKeptAside"}, {5'000'000}, true},
+                      Marking{{"ShownWholeAfterALongOne"}, {5'000'000, 3}, false}),
+    caseName);
+
+// The window drawn with the edit in it, the edit with the focus or without it; with the focus, its
+// cursor shows, as it does just after the focus comes.
+QImage drawnInAWindow(QWidget& edit, bool focused) {
+    QWidget window;
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.resize(140, 40);
+    edit.setParent(&window);
+    edit.setGeometry(10, 8, 100, 21);
+    window.show();
+    window.activateWindow();
+    QImage drawn;
+    if (QTest::qWaitForWindowActive(&window)) {
+        window.setFocus();
+        if (focused)
+            edit.setFocus();
+        drawn = window.grab().toImage();
+    }
+    edit.setParent(nullptr);
+    return drawn;
+}
+
+// A line edit holding "12": framed, or as a view's cell editor opens, unframed and all selected.
+struct Look : NamedCase {
+    bool framed;
+    bool focused;
+};
+
+class LooksAsALineEdit : public ::testing::TestWithParam<Look> {};
+
+TEST_P(LooksAsALineEdit, TakesTheSameRoomAndIsDrawnAlike) {
+    const bool framed = GetParam().framed;
+    const bool focused = GetParam().focused;
+    QLineEdit lineEdit(u"12"_qs);
+    std::unique_ptr<WindowedLineEdit> edit;
+    if (framed) {
+        edit = std::make_unique<WindowedLineEdit>();
+        edit->setWholeText(u"12"_qs);
+    } else {
+        edit = std::make_unique<CellEditor>(nullptr, u"12"_qs);
+        lineEdit.setFrame(false);
+        lineEdit.selectAll();
+    }
+    EXPECT_EQ(edit->sizeHint(), lineEdit.sizeHint());
+    EXPECT_EQ(edit->minimumSizeHint(), lineEdit.minimumSizeHint());
+    EXPECT_EQ(edit->sizePolicy(), lineEdit.sizePolicy());
+    const QImage drawn = drawnInAWindow(*edit, focused);
+    ASSERT_FALSE(drawn.isNull()) << "the window never became active";
+    EXPECT_TRUE(drawn == drawnInAWindow(lineEdit, focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LooksAsALineEdit,
+                         ::testing::Values(Look{{"Framed"}, true, false},
+                                           Look{{"FramedWithTheFocus"}, true, true},
+                                           Look{{"AsACellEditor"}, false, false},
+                                           Look{{"AsACellEditorWithTheFocus"}, false, true}),
+                         caseName);
+
+// Tabbed into, the edit selects its whole text, as a line edit does: typing replaces it.
+TEST(WindowedLineEditFocus, TabbedIntoItSelectsTheWholeText) {
+    QWidget window;
+    auto* before = new QPushButton(&window);
+    auto* edit = new WindowedLineEdit(&window);
+    edit->move(0, 40);
+    edit->setWholeText(HeldText{{"Long"}, 2002}.text());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_5);
+    EXPECT_EQ(edit->wholeText(), u"5");
+}
+
+// The keys the edit answers are its own, not the window's shortcuts on the same keys.
+TEST(WindowedLineEditKeys, AreNotTheWindowsShortcuts) {
+    QWidget window;
+    auto* edit = new WindowedLineEdit(&window);
+    int shortcutsTaken = 0;
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Undo),
+                                    QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_5)}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, [&shortcutsTaken] { ++shortcutsTaken; });
+        window.addAction(action);
+    }
+    edit->setWholeText(u"12"_qs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keySequence(edit, QKeySequence::Undo);
+    EXPECT_EQ(edit->wholeText(), u"125");
+    EXPECT_EQ(shortcutsTaken, 0);
+}
+
+// An input method's text goes in at the cursor as typing does; the input method reads the
+// window around the cursor.
+TEST_F(WindowedLineEditTest, TakesTheInputMethodsTextAtTheCursor) {
+    QInputMethodEvent commit;
+    commit.setCommitString(u"7"_qs);
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.wholeText(), u"127");
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImSurroundingText).toString(), u"127");
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+    EXPECT_EQ(edits, 1);
 }
 
 TEST_F(WindowedLineEditTest, SettingTheTextItHoldsChangesNothing) {
@@ -394,15 +567,32 @@ TEST_F(WindowedLineEditTest, ShortPasteIsUndoneAndRedone) {
     EXPECT_EQ(changes, 3);
 }
 
-// What copy, cut, paste, undo and redo must do with the whole text selected: how to set the edit
-// up, and what it must hold after, with what the clipboard holds.
+// A slot of the edit's reached through its pointer to member: called, and connected to a signal.
+struct SlotPointer {
+    std::function<void(WindowedLineEdit&)> call;
+    std::function<void(QAction&, WindowedLineEdit&)> connect;
+};
+
+template <typename Slot> SlotPointer pointerTo(Slot slot) {
+    return {[slot](WindowedLineEdit& edit) { (edit.*slot)(); },
+            [slot](QAction& action, WindowedLineEdit& edit) {
+                QObject::connect(&action, &QAction::triggered, &edit, slot);
+            }};
+}
+
+// What an operation of the edit's must do with the whole text selected: how to set the edit up,
+// what to do after it to see what it did, and what the edit must hold then, with what the
+// clipboard holds.
 struct Operation : NamedCase {
     const char* slot;
-    QKeySequence::StandardKey key;
-    const char* menuCaption; // QLineEdit's, before its translation
+    SlotPointer pointer;
+    // The key and the context menu entry that ask for it, for what the user asks for.
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    const char* menuCaption = nullptr; // QLineEdit's, before its translation
     std::function<void(WindowedLineEdit&, const QString& pasted)> prepare;
     // What the edit holds after, and the clipboard, given the text held and the text pasted.
     std::function<std::pair<QString, QString>(const QString& text, const QString& pasted)> leaves;
+    std::function<void(WindowedLineEdit&)> then = [](WindowedLineEdit&) {};
 };
 
 void pasteByKey(WindowedLineEdit& edit, const QString& pasted) {
@@ -410,21 +600,30 @@ void pasteByKey(WindowedLineEdit& edit, const QString& pasted) {
     QTest::keySequence(&edit, QKeySequence::Paste);
 }
 
-const Operation operations[] = {
+void deselectWithPasted(WindowedLineEdit& edit, const QString& pasted) {
+    QTest::keyClick(&edit, Qt::Key_End);
+    QGuiApplication::clipboard()->setText(pasted);
+}
+
+// What the user asks for by key and from the context menu, as code may too.
+const Operation userOperations[] = {
     {{"Copy"},
      "copy",
+     pointerTo(&WindowedLineEdit::copy),
      QKeySequence::Copy,
      "&Copy",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(text, text); }},
     {{"Cut"},
      "cut",
+     pointerTo(&WindowedLineEdit::cut),
      QKeySequence::Cut,
      "Cu&t",
      [](WindowedLineEdit&, const QString&) {},
      [](const QString& text, const QString&) { return std::pair(QString(), text); }},
     {{"Paste"},
      "paste",
+     pointerTo(&WindowedLineEdit::paste),
      QKeySequence::Paste,
      "&Paste",
      [](WindowedLineEdit&, const QString& pasted) {
@@ -433,12 +632,14 @@ const Operation operations[] = {
      [](const QString&, const QString& pasted) { return std::pair(pasted, pasted); }},
     {{"Undo"},
      "undo",
+     pointerTo(&WindowedLineEdit::undo),
      QKeySequence::Undo,
      "&Undo",
      pasteByKey,
      [](const QString& text, const QString& pasted) { return std::pair(text, pasted); }},
     {{"Redo"},
      "redo",
+     pointerTo(&WindowedLineEdit::redo),
      QKeySequence::Redo,
      "&Redo",
      [](WindowedLineEdit& edit, const QString& pasted) {
@@ -446,26 +647,62 @@ const Operation operations[] = {
          QTest::keySequence(&edit, QKeySequence::Undo);
      },
      [](const QString&, const QString& pasted) { return std::pair(pasted, pasted); }},
+    // Seen by a copy after it.
+    {{"SelectAll"},
+     "selectAll",
+     pointerTo(&WindowedLineEdit::selectAll),
+     QKeySequence::SelectAll,
+     "Select All",
+     deselectWithPasted,
+     [](const QString& text, const QString&) { return std::pair(text, text); },
+     [](WindowedLineEdit& edit) { edit.copy(); }},
 };
+
+// What only code asks for.
+const Operation codeOperations[] = {
+    {{"Clear"},
+     "clear",
+     pointerTo(&WindowedLineEdit::clear),
+     QKeySequence::UnknownKey,
+     nullptr,
+     deselectWithPasted,
+     [](const QString&, const QString& pasted) { return std::pair(QString(), pasted); }},
+};
+
+std::vector<Operation> allOperations() {
+    std::vector<Operation> all(std::begin(userOperations), std::end(userOperations));
+    all.insert(all.end(), std::begin(codeOperations), std::end(codeOperations));
+    return all;
+}
 
 // A public way to ask the edit for an operation.
 struct Route : NamedCase {
     std::function<void(WindowedLineEdit&, const Operation&)> ask;
 };
 
-const Route routes[] = {
+const Route userRoutes[] = {
     {{"Keys"}, [](WindowedLineEdit& e, const Operation& o) { QTest::keySequence(&e, o.key); }},
     {{"ContextMenu"},
      [](WindowedLineEdit& e, const Operation& o) { pickFromContextMenu(e, o.menuCaption); }},
+};
+
+const Route codeRoutes[] = {
+    {{"Called"}, [](WindowedLineEdit& e, const Operation& o) { o.pointer.call(e); }},
     {{"SlotByName"},
      [](WindowedLineEdit& e, const Operation& o) {
          ASSERT_TRUE(QMetaObject::invokeMethod(&e, o.slot));
      }},
-    {{"ConnectedSignal"},
+    {{"ConnectedBySignature"},
      [](WindowedLineEdit& e, const Operation& o) {
          QAction action;
          const std::string slot = std::to_string(QSLOT_CODE) + o.slot + "()";
          ASSERT_TRUE(QObject::connect(&action, SIGNAL(triggered()), &e, slot.c_str()));
+         action.trigger();
+     }},
+    {{"ConnectedByPointer"},
+     [](WindowedLineEdit& e, const Operation& o) {
+         QAction action;
+         o.pointer.connect(action, e);
          action.trigger();
      }},
 };
@@ -483,6 +720,7 @@ TEST_P(WholeTextRoute, ActsOnTheWholeText) {
     operation.prepare(edit, pasted);
 
     route.ask(edit, operation);
+    operation.then(edit);
 
     const auto [left, clipboard] = operation.leaves(text, pasted);
     EXPECT_TRUE(edit.wholeText() == left)
@@ -495,26 +733,29 @@ TEST_P(WholeTextRoute, ActsOnTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeTextRoute,
                          ::testing::Combine(::testing::ValuesIn(heldTexts),
-                                            ::testing::ValuesIn(operations),
-                                            ::testing::ValuesIn(routes)),
+                                            ::testing::ValuesIn(userOperations),
+                                            ::testing::ValuesIn(userRoutes)),
                          tupleCaseName);
 
-// Called as QLineEdit's, the edit's paste replaces the whole text selected, and undo undoes the
-// whole text's latest step where QLineEdit has an edit of its own to undo.
-TEST_F(WindowedLineEditTest, PasteAndUndoCalledAsQLineEditsActOnTheWholeText) {
-    const QString text = HeldText{{"Long"}, 2002}.text();
-    const QString pasted(2000, u'2');
-    edit.setWholeText(text);
-    QLineEdit& base = edit;
-    base.selectAll();
-    QGuiApplication::clipboard()->setText(pasted);
-    base.paste();
-    EXPECT_TRUE(edit.wholeText() == pasted) << edit.wholeText().size() << " characters";
-    QTest::keyClick(&edit, Qt::Key_9);
-    base.undo();
-    EXPECT_TRUE(edit.wholeText() == pasted) << edit.wholeText().size() << " characters";
-    QTest::keySequence(&edit, QKeySequence::Undo);
-    EXPECT_TRUE(edit.wholeText() == text) << edit.wholeText().size() << " characters";
+INSTANTIATE_TEST_SUITE_P(ByCode, WholeTextRoute,
+                         ::testing::Combine(::testing::ValuesIn(heldTexts),
+                                            ::testing::ValuesIn(allOperations()),
+                                            ::testing::ValuesIn(codeRoutes)),
+                         tupleCaseName);
+
+// No route leads to a QLineEdit, whose copy(), cut(), clear() and undo() know only the window:
+// none is a base of the edits, and Qt's meta-objects know none in them.
+static_assert(!std::is_base_of_v<QLineEdit, WindowedLineEdit>);
+static_assert(!std::is_base_of_v<QLineEdit, TEdit>);
+static_assert(!std::is_base_of_v<QLineEdit, CellEditor>);
+
+TEST(WindowedLineEditTypes, AreNoQLineEditToQtEither) {
+    TEdit edit;
+    CellEditor editor(nullptr, u"12"_qs);
+    for (QWidget* widget : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&editor)}) {
+        EXPECT_EQ(qobject_cast<QLineEdit*>(widget), nullptr);
+        EXPECT_FALSE(widget->inherits("QLineEdit"));
+    }
 }
 
 // A text set by code starts a new history, whichever way it comes.
@@ -533,44 +774,43 @@ TEST_P(SetByCode, LeavesNothingToUndo) {
     const QString set = edit.wholeText();
     QTest::keySequence(&edit, QKeySequence::Undo);
     EXPECT_TRUE(edit.wholeText() == set) << edit.wholeText().size() << " characters";
-    EXPECT_FALSE(edit.createStandardContextMenu()->actions().first()->isEnabled());
+    QMenu* menu = openContextMenu(edit);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->actions().first()->isEnabled()) << "Undo is offered";
+    menu->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SetByCode,
     ::testing::Values(
         TextSetByCode{{"WholeText"}, [](WindowedLineEdit& e) { e.setWholeText(u"34"_qs); }},
+        TextSetByCode{{"Slot"}, [](WindowedLineEdit& e) { e.setText(u"34"_qs); }},
         TextSetByCode{{"SlotByName"},
                       [](WindowedLineEdit& e) {
                           QMetaObject::invokeMethod(&e, "setText", Q_ARG(QString, u"34"_qs));
                       }},
-        TextSetByCode{{"AsQLineEdit"},
-                      [](WindowedLineEdit& e) { static_cast<QLineEdit&>(e).setText(u"34"_qs); }}),
+        TextSetByCode{{"ConnectedBySignature"},
+                      [](WindowedLineEdit& e) {
+                          QObject sender;
+                          QObject::connect(&sender, SIGNAL(objectNameChanged(QString)), &e,
+                                           SLOT(setText(QString)));
+                          sender.setObjectName(u"34"_qs);
+                      }},
+        TextSetByCode{{"ConnectedByPointer"},
+                      [](WindowedLineEdit& e) {
+                          QObject sender;
+                          QObject::connect(&sender, &QObject::objectNameChanged, &e,
+                                           &WindowedLineEdit::setText);
+                          sender.setObjectName(u"34"_qs);
+                      }},
+        // Which sets the window, as it reads it, the part kept aside left as it is.
+        TextSetByCode{
+            {"ByAnAssistiveTool"},
+            [](WindowedLineEdit& e) {
+                QAccessible::queryAccessibleInterface(&e)->editableTextInterface()->replaceText(
+                    0, static_cast<int>(shownWindow(e).size()), u"34"_qs);
+            }}),
     caseName);
-
-// Read-only, the edit answers only the key that copies.
-TEST_F(WindowedLineEditTest, ReadOnlyItChangesForNoKey) {
-    const QString text = HeldText{{"Long"}, 2002}.text();
-    edit.setWholeText(text);
-    paste(u"3"_qs);
-    edit.setReadOnly(true);
-    edit.selectAll();
-    QGuiApplication::clipboard()->setText(u"4"_qs);
-    for (const auto key : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo})
-        QTest::keySequence(&edit, key);
-    EXPECT_TRUE(edit.wholeText() == text + u'3') << edit.wholeText().size() << " characters";
-    QTest::keySequence(&edit, QKeySequence::Copy);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text + u'3');
-}
-
-TEST_F(WindowedLineEditTest, MaskedItCopiesNothing) {
-    edit.setWholeText(HeldText{{"Long"}, 2002}.text());
-    edit.setEchoMode(QLineEdit::Password);
-    edit.selectAll();
-    QGuiApplication::clipboard()->setText(u"4"_qs);
-    QTest::keySequence(&edit, QKeySequence::Copy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"4");
-}
 
 // A selection made with the mouse is the X selection too, the whole text where it is all selected.
 TEST_F(WindowedLineEditTest, ATripleClickOffersTheWholeTextAsTheXSelection) {

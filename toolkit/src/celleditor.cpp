@@ -5,6 +5,7 @@
 CellEditor::CellEditor(QWidget* parent, const QString& textBeforeEdit) : WindowedLineEdit(parent) {
     setFrame(false);
     setWholeText(textBeforeEdit);
+    selectAll();
     rememberWholeText();
     connect(this, &WindowedLineEdit::wholeTextEdited, this, [this] { edited_ = true; });
 }

@@ -4,10 +4,9 @@
 #include "toolkit/windowedlineedit.h"
 
 // A one-line edit box that keeps any text whole, however long, and stays quick with it: a
-// windowed line edit. Its text is the whole text: text() and setText() hide QLineEdit's, which
-// are the window shown (and so is the accessible value); call them through a TEdit. OnChange
-// follows every change of the whole text, typed or assigned, and runs inside the assignment;
-// assigning the text it already holds changes nothing.
+// windowed line edit. Its text is the whole text. OnChange follows every change of the whole
+// text, typed or assigned, and runs inside the assignment; assigning the text it already holds
+// changes nothing.
 class TEdit : public WindowedLineEdit {
     Q_OBJECT
 
@@ -15,7 +14,6 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     QString text() const { return wholeText(); }
-    void setText(const QString& text) { setWholeText(text); }
     // As setText, raising no OnChange: puts back a text whose change the program took in already,
     // as Undo does.
     void putBackText(const QString& text);
