@@ -25,8 +25,11 @@ public:
     void reserve(std::size_t count) { codes_.reserve(count); }
     // Appends copies of `count` texts.
     void append(const QString* texts, std::size_t count) {
-        for (const QString* text = texts; text != texts + count; ++text)
-            if (codes_.push_back(codeOf(*text)); codes_.back() == other)
+        const std::size_t first = codes_.size();
+        codes_.resize(first + count);
+        std::int16_t* code = codes_.data() + first;
+        for (const QString* text = texts; text != texts + count; ++text, ++code)
+            if (*code = codeOf(*text); *code == other) [[unlikely]]
                 others_.push_back(*text);
     }
     std::size_t size() const { return codes_.size(); }
