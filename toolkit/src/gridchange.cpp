@@ -53,15 +53,35 @@ void keepFirstWrites(std::vector<GridModel::WrittenCell>& writes) {
 
 GridChange::Block GridChange::Block::of(const QRect& cells, const GridModel& model) {
     Block block{cells, {}};
-    block.texts.reserve(static_cast<std::size_t>(cells.width() * cells.height()));
+    const auto width = static_cast<std::size_t>(std::max(cells.width(), 0));
+    block.texts.reserve(width * static_cast<std::size_t>(std::max(cells.height(), 0)));
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        if (const QString* texts = model.rowTexts(cells.left(), row, cells.width()))
-            block.texts.insert(block.texts.end(), texts, texts + cells.width());
-        else
-            for (int col = cells.left(); col <= cells.right(); ++col)
-                block.texts.push_back(model.cell(col, row));
+        if (const QString* texts = model.rowTexts(cells.left(), row, cells.width())) {
+            block.texts.append(texts, width);
+            continue;
+        }
+        for (int col = cells.left(); col <= cells.right(); ++col) {
+            const QString text = model.cell(col, row);
+            block.texts.append(&text, 1);
+        }
     }
     return block;
+}
+
+bool GridChange::Block::isShownBy(const GridModel& model) const {
+    const int width = cells.width();
+    PackedTexts::Position at;
+    for (int row = cells.top(); at.code != texts.size(); ++row) {
+        if (const QString* shown = model.rowTexts(cells.left(), row, width)) {
+            if (!texts.equals(at, shown, static_cast<std::size_t>(width)))
+                return false;
+            continue;
+        }
+        for (int col = cells.left(); col <= cells.right(); ++col)
+            if (const QString shown = model.cell(col, row); !texts.equals(at, &shown, 1))
+                return false;
+    }
+    return true;
 }
 
 GridChange::GridChange(Counts before, Counts after, std::vector<GridModel::WrittenCell> writes,
@@ -79,17 +99,10 @@ GridChange::GridChange(Counts before, Counts after, std::vector<GridModel::Writt
     }
     // Counts that changed make the change one already; only a change of the block's texts alone
     // has them compared.
-    bool blockChanged = before_ != after_;
-    auto text = block_.texts.begin();
-    for (int row = block_.cells.top(); !blockChanged && text != block_.texts.end(); ++row)
-        for (int col = block_.cells.left(); !blockChanged && col <= block_.cells.right(); ++col)
-            blockChanged = !sameText(*text++, model.cell(col, row));
-    if (!blockChanged)
+    if (before_ == after_ && block_.isShownBy(model))
         block_ = Block();
-    for (const QString& before : block_.texts)
-        textBytes += bytesOf(before);
-    bytesHeld_ = sizeof(*this) + cells_.capacity() * sizeof(Cell) +
-                 block_.texts.capacity() * sizeof(QString) + textBytes;
+    bytesHeld_ =
+        sizeof(*this) + cells_.capacity() * sizeof(Cell) + block_.texts.bytesHeld() + textBytes;
 }
 
 void GridChange::undo(TStringGrid& grid) {
@@ -102,13 +115,14 @@ void GridChange::redo(TStringGrid& grid) {
 
 void GridChange::show(TStringGrid& grid, const Counts& counts, QString Cell::*text) {
     const TStringGrid::UpdateScope update(grid);
-    auto blockText = block_.texts.begin();
-    for (int row = block_.cells.top(); blockText != block_.texts.end(); ++row)
-        for (int col = block_.cells.left(); col <= block_.cells.right(); ++col, ++blockText) {
-            QString shown = grid.Cells(col, row);
-            grid.setCells(col, row, std::move(*blockText));
-            *blockText = std::move(shown);
-        }
+    // The block's texts and the grid's change places where they lie, a row at a time.
+    const QRect& block = block_.cells;
+    PackedTexts::Exchange exchange(block_.texts);
+    for (int row = block.top(); row <= block.bottom() && block_.texts.size() != 0; ++row)
+        grid.setRowCells(block.left(), row, block.right(), [&exchange](QString& shown) {
+            exchange.next(shown);
+            return true;
+        });
     for (const Cell& cell : cells_)
         grid.setCells(cell.col, cell.row, cell.*text);
     if (before_ != after_) {

@@ -114,12 +114,6 @@ private:
     bool rowsLeft_ = false;
 };
 
-void copySelectedBlock(const TStringGrid& grid) {
-    const QRect block = selectedBlock(grid);
-    if (!block.isNull())
-        QGuiApplication::clipboard()->setText(blockText(grid, block));
-}
-
 // The clipboard's text as UTF-8, asked for once. QClipboard::text() asks the owner for
 // "text/plain;charset=utf-8" before plain text: on X11, where most programs offer UTF-8 text
 // under another name, that is a second round of questions to the X server and the owner before
@@ -134,17 +128,47 @@ QByteArray clipboardText() {
     return offered->text().toUtf8();
 }
 
-void pasteAtCurrentCell(TStringGrid& grid) {
+// The cells that a paste of `text` from `start` writes in a grid of `cols` x `rows`: a line a row
+// and a tab between two cells, as far as the grid goes. Its tabs are counted a line at a time
+// and its line breaks found with memchr, so a block costs a small part of what splitting it
+// does.
+QRect pastedCells(QByteArrayView text, QPoint start, int cols, int rows) {
+    // The last row's line break, as BlockReader takes it.
+    if (text.endsWith('\n'))
+        text.chop(1);
+    qsizetype widest = 0;
+    int lines = 0;
+    for (bool more = true; more && lines < rows - start.y(); ++lines) {
+        const qsizetype lineBreak = text.indexOf('\n');
+        more = lineBreak >= 0;
+        const QByteArrayView line = more ? text.first(lineBreak) : text;
+        widest = std::max<qsizetype>(widest, 1 + std::count(line.begin(), line.end(), '\t'));
+        text = text.sliced(more ? lineBreak + 1 : text.size());
+    }
+    const auto width = static_cast<int>(std::min<qsizetype>(widest, cols - start.x()));
+    return QRect(start, QSize(width, lines));
+}
+
+} // namespace
+
+void copyCellsToClipboard(const TStringGrid& grid) {
+    const QRect block = selectedBlock(grid);
+    if (!block.isNull())
+        QGuiApplication::clipboard()->setText(blockText(grid, block));
+}
+
+void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& recording) {
     if (!grid.currentIndex().isValid())
         return;
     const QByteArray text = clipboardText();
     if (text.isEmpty())
         return;
     const QPoint start = gridCellOf(grid, grid.currentIndex());
-    BlockReader block(text);
     // Writing cells changes no count.
     const int cols = grid.ColCount();
     const int rows = grid.RowCount();
+    recording.takeWhole(pastedCells(text, start, cols, rows));
+    BlockReader block(text);
     // A block of cells is one change to the grid's views, not one a cell.
     const TStringGrid::UpdateScope update(grid);
     QByteArrayView cell;
@@ -164,18 +188,4 @@ void pasteAtCurrentCell(TStringGrid& grid) {
         if (row + 1 == rows || !block.nextRow())
             return;
     }
-}
-
-} // namespace
-
-bool exchangeCellsWithClipboard(TStringGrid& grid, const QKeyEvent& event) {
-    if (event.matches(QKeySequence::Copy)) {
-        copySelectedBlock(grid);
-        return true;
-    }
-    if (event.matches(QKeySequence::Paste)) {
-        pasteAtCurrentCell(grid);
-        return true;
-    }
-    return false;
 }

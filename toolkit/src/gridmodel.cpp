@@ -48,7 +48,9 @@ void GridModel::rotateRowsDown(int left, int right, int top, int bottom) {
     top = std::max(top, rows_.fixed);
     if (left > right || top >= bottom)
         return;
-    for (int row = top; log_ && row <= bottom; ++row)
+    // A block the logger takes whole is noted by none of its cells.
+    const bool noted = log_ && !unlogged_.contains(QRect(QPoint(left, top), QPoint(right, bottom)));
+    for (int row = top; noted && row <= bottom; ++row)
         for (int col = left; col <= right; ++col)
             noteBefore(col, row);
     cells_.rotateRowsDown(left, right, top, bottom);
@@ -96,6 +98,18 @@ void GridModel::notifyHeader(Qt::Orientation orientation, int first, int last, c
 void GridModel::noteBefore(int col, int row) {
     if (log_ && !isUnlogged(col, row))
         log_->push_back({col, row, cells_.text(col, row)});
+}
+
+void GridModel::setOtherCell(int col, int row, QString text) {
+    if (col < 0 || row < 0)
+        return; // no such cell: nothing stored, nothing to tell
+    if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
+        return;
+    if (log_ && !isUnlogged(col, row))
+        log_->push_back({col, row, cells_.exchangeText(col, row, std::move(text))});
+    else
+        cells_.setText(col, row, std::move(text));
+    noteWritten(col, row);
 }
 
 QModelIndex GridModel::modelIndexOf(QPoint cell) const {

@@ -210,12 +210,14 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // leaves come here, so only a paste is recorded.
     if (event->matches(QKeySequence::Paste)) {
         ChangeRecording paste(*this);
-        exchangeCellsWithClipboard(*this, *event);
+        pasteCellsFromClipboard(*this, paste);
         keepStep(paste.finish());
         return;
     }
-    if (exchangeCellsWithClipboard(*this, *event))
+    if (event->matches(QKeySequence::Copy)) {
+        copyCellsToClipboard(*this);
         return;
+    }
     // Enter opens the editor as F2 does; while editing, the editor's own Enter closes it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState && edit(currentIndex(), EditKeyPressed, event))

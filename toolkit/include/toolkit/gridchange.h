@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/gridmodel.h"
+#include "toolkit/packedtexts.h"
 
 #include <QRect>
 #include <QString>
@@ -22,15 +23,17 @@ public:
         bool operator==(const Counts&) const = default;
     };
 
-    // A block of cells taken whole, row by row, rather than write by write: the texts of its
-    // cells that the grid does not show, those before the writes while the change is done, those
-    // after it while it is undone. Undo and Redo exchange them with the grid's, so the change
-    // holds one text a cell.
+    // A block of ordinary cells taken whole, row by row, rather than write by write: the texts of
+    // its cells that the grid does not show, those before the writes while the change is done,
+    // those after it while it is undone. Undo and Redo exchange them with the grid's where they
+    // lie, so the change holds one text a cell, packed.
     struct Block {
         QRect cells;
-        std::vector<QString> texts;
+        PackedTexts texts;
         // The block's texts as they stand.
         static Block of(const QRect& cells, const GridModel& model);
+        // Whether the model's cells hold the same texts.
+        bool isShownBy(const GridModel& model) const;
     };
 
     // From a grid's write log (GridModel::setWriteLog) and the block taken whole beside it
@@ -40,7 +43,7 @@ public:
                const GridModel& model);
 
     // Nothing changed.
-    bool isEmpty() const { return cells_.empty() && block_.texts.empty() && before_ == after_; }
+    bool isEmpty() const { return cells_.empty() && block_.texts.size() == 0 && before_ == after_; }
     // Its records and the texts undo() brings back.
     std::size_t bytesHeld() const { return bytesHeld_; }
     // The counts and texts before the writes, or after them, in one update of the grid's views.

@@ -1,7 +1,6 @@
 #pragma once
 
-class QKeyEvent;
-class TStringGrid;
+#include "toolkit/stringgrid.h"
 
 // Cells on the clipboard the way spreadsheets exchange them: a block of rows, one line a
 // row, the cells of a row separated by tabs.
@@ -10,6 +9,8 @@ class TStringGrid;
 // Paste writes the clipboard's block into the cells from the current cell right and down,
 // as far as the grid's ordinary cells go: the fixed row and column are never written, and
 // neither is any cell beyond the counts. Pasting only sets cell texts, as typing does.
-//
-// Answers a key press that means copy or paste on this platform; true when it did.
-bool exchangeCellsWithClipboard(TStringGrid& grid, const QKeyEvent& event);
+
+// Copy.
+void copyCellsToClipboard(const TStringGrid& grid);
+// Paste; `recording` takes the block of cells it writes whole before they are written.
+void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& recording);

@@ -51,9 +51,9 @@ public:
         QString before;
     };
     // While a log is set, every write that stores a text (setCell, setRowCells, setData,
-    // setDataMade, rotateRowsDown) first notes there the text its cell had, in the order of the writes: what
-    // an action changed, for taking it back. Writes to the cells of `unlogged`, whose texts the
-    // logger takes whole, are not noted.
+    // setDataMade, rotateRowsDown) first notes there the text its cell had, in the order of the
+    // writes: what an action changed, for taking it back. Writes to the cells of `unlogged`, whose
+    // texts the logger takes whole, are not noted.
     void setWriteLog(std::vector<WrittenCell>* log, QRect unlogged = {}) {
         log_ = log;
         unlogged_ = unlogged;
@@ -70,18 +70,15 @@ public:
     // writes each one once, and comparing would cost it more than the repaint saves.
     // Inline, as a grid filled cell by cell writes once a cell.
     void setCell(int col, int row, QString text) {
-        if (col < 0 || row < 0)
-            return; // no such cell: nothing stored, nothing to tell
-        if ((col < cols_.fixed || row < rows_.fixed) && cells_.text(col, row) == text)
+        // An ordinary cell the log leaves alone, as a fill writes them: the rest out of line, so
+        // that this stays small where it is inlined and keeps the text in registers.
+        if (col < cols_.fixed || row < rows_.fixed || (log_ && !isUnlogged(col, row)))
+            [[unlikely]] {
+            setOtherCell(col, row, std::move(text));
             return;
-        if (log_ && !isUnlogged(col, row)) [[unlikely]]
-            log_->push_back({col, row, cells_.exchangeText(col, row, std::move(text))});
-        else
-            cells_.setText(col, row, std::move(text));
-        if (!holdingNews())
-            notifyWritten(QRect(col, row, 1, 1));
-        else
-            written_.include(col, row);
+        }
+        cells_.setText(col, row, std::move(text));
+        noteWritten(col, row);
     }
 
     // Ordinary cells of row `row` from column `left` on, up to column `right`, each given its text
@@ -187,6 +184,14 @@ private:
     void notifyHeader(Qt::Orientation orientation, int first, int last, const Axis& along);
     QModelIndex modelIndexOf(QPoint cell) const;
     void noteBefore(int col, int row);
+    // setCell of a fixed cell, a cell the log notes, or none (negative coordinates).
+    void setOtherCell(int col, int row, QString text);
+    void noteWritten(int col, int row) {
+        if (!holdingNews())
+            notifyWritten(QRect(col, row, 1, 1));
+        else
+            written_.include(col, row);
+    }
     bool isUnlogged(int col, int row) const {
         return col >= unlogged_.left() && col <= unlogged_.right() && row >= unlogged_.top() &&
                row <= unlogged_.bottom();

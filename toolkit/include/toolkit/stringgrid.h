@@ -103,9 +103,9 @@ public:
         ChangeRecording(const ChangeRecording&) = delete;
         ChangeRecording& operator=(const ChangeRecording&) = delete;
 
-        // The cells of `block` are taken whole, before and after, rather than write by write:
-        // cheaper for an action that writes most of them, as a fill does. Once, before the
-        // action writes.
+        // The cells of `block`, ordinary cells, are taken whole, before and after, rather than
+        // write by write: cheaper for an action that writes most of them, as a fill does. Once,
+        // before the action writes.
         void takeWhole(const QRect& block);
 
         // What changed since the recording began; empty for one that records nothing.
