@@ -36,7 +36,8 @@ host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 # widgets and dialogs of other programs. What Qt's own sources need whatever is left out stays:
 # menu bars, main windows, tool bars, tab bars, the file system model, text edits and input
 # dialogs with what they are made of, and Direct2D, without which the windows platform lacks the
-# DirectWrite font database it links.
+# DirectWrite font database it links; but not Direct2D 1.1, which only the direct2d platform (a
+# second build of the windows platform's sources, which nothing here loads) needs.
 toolchain=cmake/toolchains/mingw-$arch.cmake
 options=(
     -GNinja
@@ -99,6 +100,7 @@ options=(
     -DFEATURE_commandlinkbutton=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_splitter=OFF
+    -DFEATURE_direct2d1_1=OFF
 )
 # The toolchain's text and the compiler's version count as options, the checkout's place does not.
 hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
