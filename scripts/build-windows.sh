@@ -103,7 +103,8 @@ check_zip() {
     WINEPATH='' scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
     # Its window under each font set and at 96 and 144 dpi, the window's font suite with it.
     scripts/check-windows-fonts.sh "$root/build-windows/$arch/bin" \
-        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts"
+        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts" \
+        "$root/build-windows/window-fonts-prefixes"
 }
 
 # The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:
