@@ -12,7 +12,7 @@ scripts/install-deps.sh
 if [ "${1:-}" = --sanitize ]; then
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     scripts/build.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-        -DMATRIX_BUILD_TESTS=ON \
+        -DMATRIX_BUILD_TESTS=ON -DMATRIX_TEST_PACKAGES=OFF \
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
         "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"

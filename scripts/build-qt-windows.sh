@@ -2,9 +2,11 @@
 # Builds Qt for Windows (i686 or x86_64) with mingw-w64 from Debian's own source of the host's Qt,
 # of exactly the host's version, and installs it into a cache outside the checkout:
 #   ${XDG_CACHE_HOME:-~/.cache}/matrix/qt-<version>-<arch>-<hash of the configure options>
-# A complete Qt there is reused and nothing is built. The last line printed is the Qt's prefix;
-# the build's own output goes to a log beside its build tree.
-#   scripts/build-qt-windows.sh ARCH
+# A complete Qt there is reused and nothing is built; while another process builds the same Qt,
+# this one waits for it. The last line printed is the Qt's prefix; the build's own output goes to a
+# log beside its build tree. With --prepare it only installs what the build needs and fetches the
+# source, so that the build itself runs no apt-get.
+#   scripts/build-qt-windows.sh ARCH [--prepare]
 # Runs apt-get as root (through sudo otherwise) to add, once, a deb-src entry for the Debian source
 # that the installed Qt came from, in a file of its own.
 set -euo pipefail
@@ -12,6 +14,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 arch=${1:?"usage: $0 i686|x86_64"}
 case $arch in i686 | x86_64) ;; *) echo "unknown architecture: $arch" >&2 && exit 2 ;; esac
+prepare=false
+case ${2:-} in --prepare) prepare=true ;; '') ;; *) echo "unknown option: $2" >&2 && exit 2 ;; esac
 triplet=$arch-w64-mingw32
 
 scripts/install-deps.sh cmake ninja-build dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
@@ -36,7 +40,8 @@ host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 # widgets and dialogs of other programs. What Qt's own sources need whatever is left out stays:
 # menu bars, main windows, tool bars, tab bars, the file system model, text edits and input
 # dialogs with what they are made of, and Direct2D, without which the windows platform lacks the
-# DirectWrite font database it links.
+# DirectWrite font database it links; but not Direct2D 1.1, which only the direct2d platform (a
+# second build of the windows platform's sources, which nothing here loads) needs.
 toolchain=cmake/toolchains/mingw-$arch.cmake
 options=(
     -GNinja
@@ -99,6 +104,7 @@ options=(
     -DFEATURE_commandlinkbutton=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_splitter=OFF
+    -DFEATURE_direct2d1_1=OFF
 )
 # The toolchain's text and the compiler's version count as options, the checkout's place does not.
 hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
@@ -109,6 +115,15 @@ cache=${XDG_CACHE_HOME:-$home/.cache}/matrix
 prefix=$cache/qt-$version-$arch-$hash
 complete=$prefix/.complete
 
+# One build of a Qt at a time: another caller waits for it, then finds it complete.
+mkdir -p "$cache"
+exec {lock}>"$prefix.lock"
+if ! flock --nonblock "$lock"; then
+    echo "Qt $version for Windows $arch is being built by another process: waiting for it" >&2
+    waited=$SECONDS
+    flock "$lock"
+    echo "Waited $((SECONDS - waited)) s for Qt $version for Windows $arch" >&2
+fi
 if [ -f "$complete" ]; then
     echo "Qt $version for Windows $arch, built before: $prefix" >&2
     echo "$prefix"
@@ -193,6 +208,7 @@ EOF
     (cd "$source_dir" && apt-get source -q "$source_package=$version" >&2)
     touch "$source_dir/.unpacked"
 fi
+[ "$prepare" = false ] || exit 0
 qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*")
 dsc=$(find "$source_dir" -maxdepth 1 -name '*.dsc')
 

@@ -25,11 +25,6 @@ scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-ming
     qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fonts-wine librsvg2-bin icoutils nsis \
     unzip xvfb xauth xdotool xclip imagemagick
 
-# Qt for both architectures first: the long part when not cached.
-for arch in i686 x86_64; do
-    scripts/build-qt-windows.sh "$arch" >/dev/null
-done
-
 # Wine without a display and without questions: its own prefix, made once; no offer to install
 # Mono or Gecko; no log lines but the programs' own. Wine names files and windows in the locale's
 # character set, so in none (C, as env -i leaves it) «Матрица.lnk» and the window's title come
@@ -103,7 +98,8 @@ check_zip() {
     WINEPATH='' scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
     # Its window under each font set and at 96 and 144 dpi, the window's font suite with it.
     scripts/check-windows-fonts.sh "$root/build-windows/$arch/bin" \
-        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts"
+        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts" \
+        "$root/build-windows/window-fonts-prefixes"
 }
 
 # The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:

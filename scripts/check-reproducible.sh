@@ -53,7 +53,12 @@ build() {
 # east, a home and user of its own and, where user namespaces are allowed, another user id.
 mkdir -p "$work/locale" "$work/home"
 localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
-cpus=$(($(nproc) / 4 > 1 ? $(nproc) / 4 : 1))
+# A quarter of the CPUs this runs on (at least one), taken from those it may use: CPU 0 may be
+# another's.
+read -r cpus second_cpus < <(python3 -c 'import os
+allowed = sorted(os.sched_getaffinity(0))
+chosen = allowed[: max(len(allowed) // 4, 1)]
+print(len(chosen), ",".join(map(str, chosen)))')
 as_other_user=(unshare --user --map-user=4242 --map-group=4242)
 "${as_other_user[@]}" true 2>/dev/null || {
     echo "No user namespaces here: the second build changes the user's name and home only"
@@ -71,7 +76,7 @@ export work root commit kind elsewhere
 # shellcheck disable=SC2016 # expanded by the inner shell, from the exported variables
 (umask 077 && env LOCPATH="$work/locale" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 TZ=Asia/Vladivostok \
     HOME="$work/home" USER=reproducer LOGNAME=reproducer \
-    "${as_other_user[@]}" faketime -f +3d taskset -c "0-$((cpus - 1))" \
+    "${as_other_user[@]}" faketime -f +3d taskset -c "$second_cpus" \
     bash -c 'set -euo pipefail; build "$elsewhere/in/another/place/matrix" "$work/second-artifacts"') \
     >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log" && exit 1; }
 

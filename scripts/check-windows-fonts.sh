@@ -9,26 +9,28 @@
 #                 Tahoma among them), beside the host's fonts
 #   fonts-wine-dejavu   fonts-wine, and of the host's fonts DejaVu alone: neither Arial nor
 #                 Liberation Sans, so the program takes the Liberation Sans shipped beside it
-# Each set has a Wine prefix of its own under WORK. Uses the caller's WINEPATH for the test suite.
-#   scripts/check-windows-fonts.sh TESTS_BIN_DIR PROGRAM_FOLDER WORK
+# Each set has a Wine prefix of its own under PREFIXES, made once and kept: both architectures'
+# checks share it, as a 64-bit prefix runs 32-bit programs too. The screenshots go to WORK. Uses
+# the caller's WINEPATH for the test suite.
+#   scripts/check-windows-fonts.sh TESTS_BIN_DIR PROGRAM_FOLDER WORK PREFIXES
 set -euo pipefail
 if [ "${1:-}" != --on-display ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$@"
 fi
-tests=$2 program=$3 work=$4
-mkdir -p "$work"
+tests=$2 program=$3 work=$4 prefixes=$5
+mkdir -p "$work" "$prefixes"
 failures=0
 
-dejavu_only=$work/fonts-dejavu.conf
+dejavu_only=$prefixes/fonts-dejavu.conf
 cat >"$dejavu_only" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontconfig-cache</cachedir></fontconfig>
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$prefixes/fontconfig-cache</cachedir></fontconfig>
 CONF
 
 for set in wine fonts-wine fonts-wine-dejavu; do
     (
-        export WINEPREFIX=$work/prefix-$set
+        export WINEPREFIX=$prefixes/prefix-$set
         [ "$set" = fonts-wine-dejavu ] && export FONTCONFIG_FILE=$dejavu_only
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
             WINEPATH= wine wineboot --init >/dev/null 2>&1
