@@ -18,6 +18,8 @@ if [ "${1:-}" != --on-display ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$@"
 fi
 tests=$2 program=$3 work=$4 prefixes=$5
+# shellcheck source=scripts/x-windows.sh
+source "$(dirname "$0")/x-windows.sh"
 mkdir -p "$work" "$prefixes"
 failures=0
 
@@ -49,8 +51,7 @@ for set in wine fonts-wine fonts-wine-dejavu; do
             fi
             WINEPATH= wine "$program/matrix.exe" &
             pid=$!
-            main=$(timeout 60 xdotool search --sync --limit 1 --onlyvisible \
-                --name '^ЛР №6\. Применение DLL\.$') ||
+            main=$(window_named 'ЛР №6\. Применение DLL\.') ||
                 { echo "FAIL no window with $set at $dpi dpi" && exit 1; }
             sleep 2
             shot=$work/window-$set-$dpi.png

@@ -23,6 +23,8 @@ report_title=$(basename "$program")
 report_title=${report_title%%.*}
 report_title=${report_title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${report_title:1}")
 ui=$(dirname "$0")/../app/Unit1.ui
+# shellcheck source=scripts/x-windows.sh
+source "$(dirname "$0")/x-windows.sh"
 
 fail() {
     echo "FAIL $*"
@@ -46,24 +48,6 @@ if cell:
 else:
     print(rect["x"] + rect["width"] // 2, rect["y"] + rect["height"] // 2)
 PYTHON
-}
-
-# The id of the window with exactly this name, once it shows (within 60 seconds).
-window_named() {
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 #   click CONTROL [COLUMN ROW]

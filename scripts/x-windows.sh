@@ -1,0 +1,26 @@
+# shellcheck shell=bash
+# Functions, sourced by the scripts that drive a program's windows on an X display with xdotool.
+# A search can fail for a moment while the program is making or changing windows (an X BadWindow
+# error for a window gone in the middle of the search), so each search is retried rather than
+# taken as the answer.
+
+# The id of the visible window whose name matches the pattern (an extended regular expression,
+# anchored here) once it shows, within 60 seconds.
+window_named() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Succeeds once no visible window's name matches the pattern, within 10 seconds.
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
