@@ -12,9 +12,12 @@ def start_xvfb():
         return None, None
     read_end, write_end = os.pipe()
     chosen = [os.environ["BENCH_XVFB_DISPLAY"]] if os.environ.get("BENCH_XVFB_DISPLAY") else []
+    # Without -noreset the server starts afresh whenever its last client leaves, as a desktop's
+    # never does: a window started next waits for that at its connection, about 40 ms, more after
+    # one program than after another, so a start-up timed there carries the previous one's exit.
     server = subprocess.Popen(
         ["Xvfb", *chosen, "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,),
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
