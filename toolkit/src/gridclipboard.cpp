@@ -1,5 +1,6 @@
 #include "toolkit/gridclipboard.h"
 
+#include "toolkit/clipboardtext.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/strtoint.h"
 
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QRect>
 
 #include <algorithm>
@@ -114,20 +114,6 @@ private:
     bool rowsLeft_ = false;
 };
 
-// The clipboard's text as UTF-8, asked for once. QClipboard::text() asks the owner for
-// "text/plain;charset=utf-8" before plain text: on X11, where most programs offer UTF-8 text
-// under another name, that is a second round of questions to the X server and the owner before
-// the text comes. Plain text comes as the owner offers it, in whatever encoding it names.
-QByteArray clipboardText() {
-    const QMimeData* const offered = QGuiApplication::clipboard()->mimeData();
-    if (offered == nullptr)
-        return {};
-    if (QByteArray plain = offered->data(QStringLiteral("text/plain")); !plain.isNull())
-        return plain;
-    // An owner that offers its text under that name alone.
-    return offered->text().toUtf8();
-}
-
 // The cells that a paste of `text` from `start` writes in a grid of `cols` x `rows`: a line a row
 // and a tab between two cells, as far as the grid goes. Its tabs are counted a line at a time
 // and its line breaks found with memchr, so a block costs a small part of what splitting it
@@ -160,7 +146,7 @@ void copyCellsToClipboard(const TStringGrid& grid) {
 void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& recording) {
     if (!grid.currentIndex().isValid())
         return;
-    const QByteArray text = clipboardText();
+    const QByteArray text = clipboardTextAsUtf8();
     if (text.isEmpty())
         return;
     const QPoint start = gridCellOf(grid, grid.currentIndex());
