@@ -115,23 +115,25 @@ private:
 };
 
 // The cells that a paste of `text` from `start` writes in a grid of `cols` x `rows`: a line a row
-// and a tab between two cells, as far as the grid goes. Its tabs are counted a line at a time
-// and its line breaks found with memchr, so a block costs a small part of what splitting it
-// does.
+// and a tab between two cells, as far as the grid goes. Its line breaks are found with memchr and
+// its tabs counted a line at a time, only until a line reaches the grid's last column, so a block
+// costs a small part of what splitting it does.
 QRect pastedCells(QByteArrayView text, QPoint start, int cols, int rows) {
     // The last row's line break, as BlockReader takes it.
     if (text.endsWith('\n'))
         text.chop(1);
+    const qsizetype widthLeft = cols - start.x();
     qsizetype widest = 0;
     int lines = 0;
     for (bool more = true; more && lines < rows - start.y(); ++lines) {
         const qsizetype lineBreak = text.indexOf('\n');
         more = lineBreak >= 0;
         const QByteArrayView line = more ? text.first(lineBreak) : text;
-        widest = std::max<qsizetype>(widest, 1 + std::count(line.begin(), line.end(), '\t'));
+        if (widest < widthLeft)
+            widest = std::max<qsizetype>(widest, 1 + std::count(line.begin(), line.end(), '\t'));
         text = text.sliced(more ? lineBreak + 1 : text.size());
     }
-    const auto width = static_cast<int>(std::min<qsizetype>(widest, cols - start.x()));
+    const auto width = static_cast<int>(std::min(widest, widthLeft));
     return QRect(start, QSize(width, lines));
 }
 

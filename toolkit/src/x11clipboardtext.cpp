@@ -1,6 +1,7 @@
 #include "toolkit/x11clipboardtext.h"
 
 #include <QByteArrayView>
+#include <QClipboard>
 #include <QGuiApplication>
 
 #include <poll.h>
@@ -37,11 +38,6 @@ QByteArrayView propertyValue(const xcb_get_property_reply_t& reply) {
             xcb_get_property_value_length(&reply)};
 }
 
-bool madeBy(xcb_window_t window, xcb_connection_t* connection) {
-    const xcb_setup_t* const setup = xcb_get_setup(connection);
-    return (window & ~setup->resource_id_mask) == setup->resource_id_base;
-}
-
 // A connection of its own to Qt's display, and the window the clipboard's owner writes the text
 // onto, a property of it.
 class ClipboardRequestor {
@@ -49,7 +45,8 @@ public:
     // None where no connection to Qt's display can be made.
     static std::unique_ptr<ClipboardRequestor> open(xcb_connection_t* qt);
 
-    X11ClipboardText fetch(xcb_connection_t* qt);
+    // Another program's text: the clipboard is not Qt's.
+    X11ClipboardText fetch();
 
 private:
     enum Atom { Clipboard, Utf8String, Incremental, Destination, atomCount };
@@ -149,19 +146,8 @@ bool ClipboardRequestor::sameDisplayAs(xcb_connection_t* qt, xcb_window_t window
     return named && propertyValue(*named) == name;
 }
 
-X11ClipboardText ClipboardRequestor::fetch(xcb_connection_t* qt) {
+X11ClipboardText ClipboardRequestor::fetch() {
     xcb_connection_t* const connection = connection_.get();
-    const XcbPointer<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, atoms_[Clipboard]), nullptr));
-    if (!owner)
-        return {X11ClipboardOutcome::Unavailable, {}};
-    if (owner->owner == XCB_NONE)
-        return {X11ClipboardOutcome::NoOwner, {}};
-    // Qt answers for the program's copy on its own connection, which only the main thread,
-    // waiting here, would read.
-    if (madeBy(owner->owner, qt))
-        return {X11ClipboardOutcome::OwnedHere, {}};
-
     xcb_convert_selection(connection, window_, atoms_[Clipboard], atoms_[Utf8String],
                           atoms_[Destination], XCB_CURRENT_TIME);
     const XcbPointer<xcb_generic_event_t> notified =
@@ -174,8 +160,11 @@ X11ClipboardText ClipboardRequestor::fetch(xcb_connection_t* qt) {
         replaceWindow();
         return {X11ClipboardOutcome::TimedOut, {}};
     }
-    if (reinterpret_cast<const xcb_selection_notify_event_t&>(*notified).property == XCB_NONE)
-        return {X11ClipboardOutcome::Refused, {}};
+    if (reinterpret_cast<const xcb_selection_notify_event_t&>(*notified).property == XCB_NONE) {
+        // The X server's own answer where nobody owns the clipboard; an owner's comes sent.
+        const bool sent = (notified->response_type & 0x80) != 0;
+        return {sent ? X11ClipboardOutcome::Refused : X11ClipboardOutcome::NoOwner, {}};
+    }
     const XcbPointer<xcb_get_property_reply_t> whole = takeDestination();
     if (!whole)
         return {X11ClipboardOutcome::Unavailable, {}};
@@ -256,8 +245,13 @@ X11ClipboardText fetchX11ClipboardText() {
     xcb_connection_t* const qt = x11 != nullptr ? x11->connection() : nullptr;
     if (qt == nullptr)
         return {};
+    // The program's copy is Qt's to give: asked over X, Qt would answer on its own connection,
+    // which only the main thread, waiting here, reads. Qt owns the clipboard on X11 exactly while
+    // it says so, as the main thread alone takes and gives it up.
+    if (QGuiApplication::clipboard()->ownsClipboard())
+        return {X11ClipboardOutcome::OwnedHere, {}};
     static const std::unique_ptr<ClipboardRequestor> requestor = ClipboardRequestor::open(qt);
     if (!requestor)
         return {};
-    return requestor->fetch(qt);
+    return requestor->fetch();
 }

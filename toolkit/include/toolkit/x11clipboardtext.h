@@ -6,9 +6,8 @@
 // asks the owner what it offers before asking for the text, and each of its answers goes through
 // Qt's event reader thread before the main thread sees it. Here a connection of the toolkit's own
 // to Qt's display, opened on the first fetch and kept, asks the owner once for UTF-8 text onto a
-// window of its own and waits on that connection alone: one question whether anyone owns the
-// clipboard, one conversion, one read of the whole text (more where the owner hands it over in
-// parts).
+// window of its own and waits on that connection alone: one conversion, then one read of the
+// whole text (more where the owner hands it over in parts).
 //
 // Only on Qt's xcb platform, and only for another program's text: the program's own copy is
 // Qt's to give, and asking Qt's connection for it while the main thread waits here would wait
