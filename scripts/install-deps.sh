@@ -7,10 +7,11 @@
 #   scripts/install-deps.sh PACKAGE...    these instead; a PACKAGE:i386 adds that architecture
 set -euo pipefail
 
-# The compiler, CMake and Qt 6 with its Russian translation, and a font with Cyrillic.
+# The compiler, CMake and Qt 6 with its Russian translation, libxcb (the toolkit's own connection
+# to an X server, for a paste), and a font with Cyrillic.
 program=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n libxcb1-dev
     fonts-liberation2 fontconfig
 )
 # The Debian packages: Debian's build flags, dpkg-shlibdeps and dpkg-gensymbols, file, with which

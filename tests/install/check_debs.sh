@@ -120,7 +120,7 @@ depends_of $dev_package | grep -qxF "$library_package (= $version)" ||
 
 # The program's Depends come from dpkg-shlibdeps: the libraries its binary loads, ours through the
 # shlibs file above.
-for package in libc6 libstdc++6 libqt6widgets6; do
+for package in libc6 libstdc++6 libqt6widgets6 libxcb1; do
     depended $program_package | grep -qx "$package" || fail "$program_package does not depend on $package"
 done
 # Nothing it does not load: its icon is built in, so no SVG plugins.

@@ -1,5 +1,6 @@
 #include "toolkit/gridclipboard.h"
 
+#include "toolkit/clipboardtext.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/strtoint.h"
 
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QRect>
 
 #include <algorithm>
@@ -114,38 +114,26 @@ private:
     bool rowsLeft_ = false;
 };
 
-// The clipboard's text as UTF-8, asked for once. QClipboard::text() asks the owner for
-// "text/plain;charset=utf-8" before plain text: on X11, where most programs offer UTF-8 text
-// under another name, that is a second round of questions to the X server and the owner before
-// the text comes. Plain text comes as the owner offers it, in whatever encoding it names.
-QByteArray clipboardText() {
-    const QMimeData* const offered = QGuiApplication::clipboard()->mimeData();
-    if (offered == nullptr)
-        return {};
-    if (QByteArray plain = offered->data(QStringLiteral("text/plain")); !plain.isNull())
-        return plain;
-    // An owner that offers its text under that name alone.
-    return offered->text().toUtf8();
-}
-
 // The cells that a paste of `text` from `start` writes in a grid of `cols` x `rows`: a line a row
-// and a tab between two cells, as far as the grid goes. Its tabs are counted a line at a time
-// and its line breaks found with memchr, so a block costs a small part of what splitting it
-// does.
+// and a tab between two cells, as far as the grid goes. Its line breaks are found with memchr and
+// its tabs counted a line at a time, only until a line reaches the grid's last column, so a block
+// costs a small part of what splitting it does.
 QRect pastedCells(QByteArrayView text, QPoint start, int cols, int rows) {
     // The last row's line break, as BlockReader takes it.
     if (text.endsWith('\n'))
         text.chop(1);
+    const qsizetype widthLeft = cols - start.x();
     qsizetype widest = 0;
     int lines = 0;
     for (bool more = true; more && lines < rows - start.y(); ++lines) {
         const qsizetype lineBreak = text.indexOf('\n');
         more = lineBreak >= 0;
         const QByteArrayView line = more ? text.first(lineBreak) : text;
-        widest = std::max<qsizetype>(widest, 1 + std::count(line.begin(), line.end(), '\t'));
+        if (widest < widthLeft)
+            widest = std::max<qsizetype>(widest, 1 + std::count(line.begin(), line.end(), '\t'));
         text = text.sliced(more ? lineBreak + 1 : text.size());
     }
-    const auto width = static_cast<int>(std::min<qsizetype>(widest, cols - start.x()));
+    const auto width = static_cast<int>(std::min(widest, widthLeft));
     return QRect(start, QSize(width, lines));
 }
 
@@ -160,7 +148,7 @@ void copyCellsToClipboard(const TStringGrid& grid) {
 void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& recording) {
     if (!grid.currentIndex().isValid())
         return;
-    const QByteArray text = clipboardText();
+    const QByteArray text = clipboardTextAsUtf8();
     if (text.isEmpty())
         return;
     const QPoint start = gridCellOf(grid, grid.currentIndex());
