@@ -30,9 +30,20 @@ QByteArray textAsQtFetchesIt() {
 
 QByteArray clipboardTextAsUtf8() {
 #ifdef TOOLKIT_X11_CLIPBOARD
-    if (X11ClipboardText fetched = fetchX11ClipboardText();
-        fetched.outcome == X11ClipboardOutcome::Fetched)
+    X11ClipboardText fetched = fetchX11ClipboardText();
+    switch (fetched.outcome) {
+    case X11ClipboardOutcome::Fetched:
         return std::move(fetched.text);
+    // The X server has said nobody owns the clipboard, or the owner has not answered within the
+    // time Qt would wait: asking again through Qt would only learn or wait the same once more.
+    case X11ClipboardOutcome::NoOwner:
+    case X11ClipboardOutcome::TimedOut:
+        return {};
+    case X11ClipboardOutcome::Unavailable:
+    case X11ClipboardOutcome::OwnedHere:
+    case X11ClipboardOutcome::Refused:
+        break;
+    }
 #endif
     return textAsQtFetchesIt();
 }
