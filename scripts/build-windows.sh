@@ -23,7 +23,7 @@ root=$PWD
 scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
     wine wine64 wine32:i386 clang lld llvm dpkg-dev python3 qt6-base-dev qt6-base-dev-tools \
     qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fonts-wine librsvg2-bin icoutils nsis \
-    unzip xvfb xauth xdotool xclip imagemagick
+    unzip xvfb xdotool xclip imagemagick
 
 # Wine without a display and without questions: its own prefix, made once; no offer to install
 # Mono or Gecko; no log lines but the programs' own. Wine names files and windows in the locale's
@@ -67,10 +67,37 @@ build_and_test() {
     # Its Wine server, started without a display, gone before the window's own starts.
     wineserver --wait
 
-    local package
+    local package folder
     package=$(basename "$dist"/matrix-*-windows-"$arch".zip .zip)
-    check_zip "$arch" "$dist/$package.zip"
-    check_installer "$arch" "$dist/$package-setup.exe"
+    folder=$(unpack_zip "$arch" "$dist/$package.zip")
+    # The zip's program in its real window, under each font set, and installed: these mostly wait
+    # for Wine, each in Wine prefixes and on a display of its own, so they run side by side.
+    window() { WINEPATH='' scripts/run-windows-program.sh "$folder/matrix.exe"; }
+    fonts() {
+        scripts/check-windows-fonts.sh "$build/bin" "$folder" "$build/window-fonts" \
+            "$root/build-windows/window-fonts-prefixes"
+    }
+    installer() { check_installer "$arch" "$dist/$package-setup.exe"; }
+    side_by_side "$build/checks" window fonts installer
+}
+
+# Runs the functions named at once, the output of each into LOGS/NAME.log; prints the logs one
+# after the other, and fails if any of them failed.
+#   side_by_side LOGS NAME...
+side_by_side() {
+    local logs=$1 name failures=0
+    shift
+    local -A pids=()
+    mkdir -p "$logs"
+    for name in "$@"; do
+        "$name" >"$logs/$name.log" 2>&1 &
+        pids[$name]=$!
+    done
+    for name in "$@"; do
+        wait "${pids[$name]}" || failures=$((failures + 1))
+        cat "$logs/$name.log"
+    done
+    [ "$failures" -eq 0 ]
 }
 
 # A C++ program built as docs/windows-dll.md tells, with the compiler's run-time linked in, runs
@@ -85,8 +112,9 @@ gxx_caller() {
     WINEPATH='' tests/wine_test.sh 60 wine "$alone/gxx_caller.exe"
 }
 
-# The zip's folder holds every DLL that its files import, bar Windows' own, and its program runs.
-check_zip() {
+# Unpacks the zip, checks that its folder holds every DLL that its files import, bar Windows' own,
+# and prints the folder.
+unpack_zip() {
     local arch=$1 zip=$2 unpacked=$root/build-windows/$1/unpacked system
     rm -rf "$unpacked"
     mkdir -p "$unpacked"
@@ -94,12 +122,8 @@ check_zip() {
     system=$WINEPREFIX/drive_c/windows/system32
     [ "$arch" = x86_64 ] || system=$WINEPREFIX/drive_c/windows/syswow64
     cmake -DFOLDER="$unpacked/$(basename "$zip" .zip)" -DSYSTEM="$system" \
-        -DMATRIX_OBJDUMP="$arch-w64-mingw32-objdump" -P "$root/app/windows/check_dlls.cmake"
-    WINEPATH='' scripts/run-windows-program.sh "$unpacked/$(basename "$zip" .zip)/matrix.exe"
-    # Its window under each font set and at 96 and 144 dpi, the window's font suite with it.
-    scripts/check-windows-fonts.sh "$root/build-windows/$arch/bin" \
-        "$unpacked/$(basename "$zip" .zip)" "$root/build-windows/$arch/window-fonts" \
-        "$root/build-windows/window-fonts-prefixes"
+        -DMATRIX_OBJDUMP="$arch-w64-mingw32-objdump" -P "$root/app/windows/check_dlls.cmake" >&2
+    echo "$unpacked/$(basename "$zip" .zip)"
 }
 
 # The installer in a fresh Wine prefix, silently, as a user or a deployment tool runs it:

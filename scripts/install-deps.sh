@@ -26,7 +26,7 @@ tests=(
     clang libclang-rt-14-dev python3
     libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
     desktop-file-utils appstream pkg-config binutils lintian devscripts man-db locales
-    python3-pyatspi at-spi2-core dbus-daemon xvfb xauth imagemagick python3-xlib xclip
+    python3-pyatspi at-spi2-core dbus-daemon xvfb imagemagick python3-xlib xclip
     weston qt6-wayland fonts-dejavu-core
 )
 case "${1:-}" in

@@ -13,7 +13,7 @@ set -euo pipefail
 # (C, as env -i leaves it) the Russian title comes out as question marks.
 export LC_ALL=C.UTF-8
 if [ "${1:-}" != --on-display ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$@"
+    exec "$(dirname "$0")/on-own-display.sh" -screen 0 1024x768x24 -- "$0" --on-display "$@"
 fi
 program=$2
 title='ЛР №6. Применение DLL.'

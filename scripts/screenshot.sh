@@ -9,29 +9,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/bin/matrix}
 out=${2:-$root/docs/screenshot.png}
 [ -x "$program" ] || { echo "no program at $program; build it first (./run.sh or scripts/build.sh build)"; exit 1; }
-"$root/scripts/install-deps.sh" xvfb xauth imagemagick
+if [ "${3:-}" != --on-display ]; then
+    "$root/scripts/install-deps.sh" xvfb imagemagick
+    # A black root (-br), which the cut below takes away.
+    exec "$root/scripts/on-own-display.sh" -screen 0 1024x768x24 -br -- "$0" "$program" "$out" --on-display
+fi
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A black root (-br), which the cut below takes away; the display number is Xvfb's own choice.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" &
-pids+=($!)
-read -r -t 20 number <"$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
-
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" &
-pids=($! "${pids[@]}")
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 previous=
 for _ in $(seq 1 100); do
     sleep 0.2
