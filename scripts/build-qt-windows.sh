@@ -30,8 +30,12 @@ host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 # What Qt is: the modules the program and its tests use, the windows, offscreen and minimal
 # platforms and the styles plugin; its own copies of the third-party code, since the target has no
-# system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab; OpenGL stays
-# on (dynamically loaded on Windows) because the windows platform does not build without it.
+# system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab. The opengl
+# feature stays on (OpenGL is loaded at run time on Windows), since the windows platform does not
+# build without it, but the OpenGL and OpenGL Widgets modules, which nothing here uses and which no
+# option leaves out, are left out of the build by a change to two of its files
+# (scripts/qt-without-opengl-modules.patch). Built for size rather than speed (optimize_size):
+# DLLs 10-20 % smaller, and a build with a tenth less work.
 # Of Qt Gui and Qt Widgets, what neither the program (labels, line edits, push buttons, a table
 # view with its headers and scroll bars, context menus, message boxes, the clipboard, drag and
 # drop, accessibility, PNG pictures, the windows and Windows Vista styles) nor its tests use is
@@ -47,6 +51,7 @@ options=(
     -GNinja
     -DCMAKE_TOOLCHAIN_FILE="$root/$toolchain"
     -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
     -DQT_BUILD_TESTS=OFF
@@ -106,9 +111,11 @@ options=(
     -DFEATURE_splitter=OFF
     -DFEATURE_direct2d1_1=OFF
 )
-# The toolchain's text and the compiler's version count as options, the checkout's place does not.
+patch=scripts/qt-without-opengl-modules.patch
+# The toolchain's text, the compiler's version and the change to the source count as options, the
+# checkout's place does not.
 hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
-    cat - "$toolchain" cmake/toolchains/mingw.cmake | sha256sum | cut -c1-12)
+    cat - "$toolchain" cmake/toolchains/mingw.cmake "$patch" | sha256sum | cut -c1-12)
 # A bare environment (env -i, cron) may set no HOME: the account's own then.
 home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 cache=${XDG_CACHE_HOME:-$home/.cache}/matrix
@@ -135,8 +142,10 @@ fi
 # source files against the archive's signed index.
 work=$root/build-windows/qt
 source_dir=$work/source-$version
+# Unpacked, and changed by this patch.
+unpacked=$source_dir/.unpacked-$(sha256sum "$patch" | cut -c1-12)
 mkdir -p "$work"
-if [ ! -f "$source_dir/.unpacked" ]; then
+if [ ! -f "$unpacked" ]; then
     if ! apt-cache showsrc "$source_package=$version" 2>/dev/null | grep -q '^Package:'; then
         entry=/etc/apt/sources.list.d/matrix-$source_package-source.sources
         # The archive is found by the installed binary version, which is what apt's policy lists.
@@ -206,7 +215,8 @@ EOF
     rm -rf "$source_dir"
     mkdir -p "$source_dir"
     (cd "$source_dir" && apt-get source -q "$source_package=$version" >&2)
-    touch "$source_dir/.unpacked"
+    patch --quiet --strip 1 --directory "$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d)" <"$patch"
+    touch "$unpacked"
 fi
 [ "$prepare" = false ] || exit 0
 qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*")
@@ -245,8 +255,12 @@ cp "$qt_source/debian/copyright" "$prefix/licenses/debian-copyright.txt"
     echo
     echo "Get it with \"apt-get source $source_package=$version\" on Debian, or from"
     echo "https://snapshot.debian.org/package/$source_package/$version/."
-    echo "Unpacked by dpkg-source (so with Debian's patches), it was configured with these CMake"
-    echo "options, then built and installed unchanged:"
+    echo "Unpacked by dpkg-source (so with Debian's patches), it was changed by this patch, which"
+    echo "leaves the OpenGL and OpenGL Widgets modules out of the build:"
+    echo
+    sed 's/^/    /' "$patch"
+    echo
+    echo "then configured with these CMake options, built and installed:"
     echo
     printf '    %s\n' "${options[@]//$root\//}"
     echo

@@ -18,7 +18,11 @@ qt=$(scripts/build-qt-windows.sh "$arch")
 build=$root/build-windows/$arch
 stage=$build/stage dist=$root/dist/windows/$arch
 
-cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchains/mingw-$arch.cmake" \
+# A tree made on another Qt (built with other options, so in another folder) is configured afresh:
+# CMake would go on with the Qt it found first.
+fresh=()
+[ ! -f "$build/CMakeCache.txt" ] || grep -qF "Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt" || fresh=(--fresh)
+cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchains/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release "-DMATRIX_WINDOWS_QT=$qt" "$@" >/dev/null
 cmake --build "$build" --parallel
 
