@@ -178,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0},
                   u"a\tb\n\nc\td\te\tf\tg",
                   {untouched, lineA, u".||.|.|.|."_qs, u".|c|d|e|f|."_qs, untouched, untouched}},
+        // Cells of eight bytes and more, a tab on either side of eight bytes' edge, and five
+        // tabs within eight bytes: the cells end where their tabs are, wherever those lie.
+        PasteCase{{"LongCellsAndRunsOfEmptyOnes"},
+                  dropFixedCol,
+                  {0, 0},
+                  u"abcdefgh\tijklmnopqrstu\t\t\t\tv\na\t\t\t\tb\tc",
+                  {untouched, u"abcdefgh|ijklmnopqrstu||||."_qs, u"a||||b|."_qs, untouched,
+                   untouched, untouched}},
         PasteCase{{"LoneCarriageReturnsStayInTheirCells"},
                   nullptr,
                   {0, 0},

@@ -14,7 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -44,74 +44,111 @@ QString blockText(const TStringGrid& grid, const QRect& block) {
     return lines.join(u'\n');
 }
 
-// Where a tab or a line break lies in eight bytes as they lie in memory: the top bit of each such
-// byte set, the lowest of them exact (a zero byte's test borrows only from the bytes above it).
-std::uint64_t separatorBytes(std::uint64_t eight) {
-    constexpr std::uint64_t ones = 0x0101'0101'0101'0101u;
-    constexpr std::uint64_t tops = 0x8080'8080'8080'8080u;
-    const auto zeroBytes = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & tops; };
-    return zeroBytes(eight ^ (ones * '\t')) | zeroBytes(eight ^ (ones * '\n'));
+// Where a tab lies in eight bytes as they lie in memory: the top bit of each such byte set, and
+// no other.
+std::uint64_t tabBytes(std::uint64_t eight) {
+    constexpr std::uint64_t lows = 0x7F7F'7F7F'7F7F'7F7Fu;
+    const std::uint64_t zeroIfTab = eight ^ (0x0101'0101'0101'0101u * '\t');
+    // A byte's low seven bits plus 0x7F carry into its top bit unless all are clear, and no
+    // carry leaves the byte: each byte is tested on its own.
+    return ~(((zeroIfTab & lows) + lows) | zeroIfTab | lows);
 }
 
-// Reads a block of UTF-8 row by row and cell by cell, splitting off only the cells asked for,
-// so a paste costs what lands in the grid, not what the clipboard holds. A tab and a line break
-// are bytes that no other character's UTF-8 holds, so the cells are found in the bytes, eight at
-// a time: a cell of a few characters, whatever its length, is found with no branch mispredicted.
+// How many bytes of eight have their top bit set (and no other): a sum of the bytes by one
+// multiplication, where std::popcount is a library call on a processor without an instruction for
+// it.
+int bytesSet(std::uint64_t tops) {
+    return static_cast<int>(((tops >> 7) * 0x0101'0101'0101'0101u) >> 56);
+}
+
+// Reads a block of UTF-8 row by row and, of each row, the cells asked for, so a paste costs what
+// lands in the grid, not what the clipboard holds. A tab and a line break are bytes that no other
+// character's UTF-8 holds, so a row's cells are found in its bytes, eight at a time, before any
+// is read: where each cell ends does not wait on the cell before it, and a cell of a few
+// characters, whatever its length, costs no branch mispredicted.
 class BlockReader {
     static_assert(std::endian::native == std::endian::little, "eight bytes read as one number");
 
 public:
-    explicit BlockReader(QByteArrayView text) : rest_(text) {
+    explicit BlockReader(QByteArrayView text) : rest_(text), end_(text.data() + text.size()) {
         // Spreadsheets end the last row with a line break, on Windows with \r\n.
         if (rest_.endsWith('\n')) {
             rest_.chop(1);
             if (rest_.endsWith('\r'))
                 rest_.chop(1);
         }
+        end_ = rest_.data() + rest_.size();
     }
 
-    // The next cell of the current row, and its first eight bytes as SharedTextValue takes them;
-    // false once the row has ended.
-    bool nextCell(QByteArrayView& cell, std::uint64_t& cellBytes) {
-        if (!cellsLeft_)
+    // Splits off the next row's first `count` cells (all of them where it has fewer); false when
+    // no row is left.
+    bool nextRow(qsizetype count) {
+        if (!rowsLeft_)
             return false;
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, rest_.data(),
-                    static_cast<std::size_t>(std::min<qsizetype>(rest_.size(), 8)));
-        qsizetype end = rest_.size();
-        if (const std::uint64_t separators = separatorBytes(eight); separators != 0)
-            end = std::min<qsizetype>(std::countr_zero(separators) / 8, end);
-        else if (rest_.size() > 8)
-            end = 8 + std::distance(rest_.begin() + 8,
-                                    std::find_if(rest_.begin() + 8, rest_.end(), [](char byte) {
-                                        return byte == '\t' || byte == '\n';
-                                    }));
-        cell = rest_.first(end);
-        const bool lineBreak = end < rest_.size() && rest_[end] == '\n';
-        if (lineBreak && cell.endsWith('\r'))
-            cell.chop(1);
-        cellBytes = eight;
-        cellsLeft_ = end < rest_.size() && !lineBreak;
-        rowsLeft_ = lineBreak;
-        rest_ = rest_.sliced(std::min(end + 1, rest_.size()));
+        const qsizetype lineBreak = rest_.indexOf('\n');
+        rowsLeft_ = lineBreak >= 0;
+        line_ = rowsLeft_ ? rest_.first(lineBreak) : rest_;
+        if (rowsLeft_ && line_.endsWith('\r'))
+            line_.chop(1);
+        rest_ = rest_.sliced(rowsLeft_ ? lineBreak + 1 : rest_.size());
+        findCellEnds(count);
         return true;
     }
 
-    // Skips what is left of the current row; false when no row follows it.
-    bool nextRow() {
-        if (cellsLeft_) {
-            const qsizetype lineBreak = rest_.indexOf('\n');
-            rowsLeft_ = lineBreak >= 0;
-            rest_ = rest_.sliced(rowsLeft_ ? lineBreak + 1 : rest_.size());
-        }
-        cellsLeft_ = rowsLeft_;
-        return rowsLeft_;
+    // The cells of the row split off last.
+    qsizetype cellCount() const { return cellCount_; }
+    // Its cell `index`, and the cell's first eight bytes as SharedTextValue takes them.
+    QByteArrayView cell(qsizetype index, std::uint64_t& firstEight) const {
+        const qsizetype begin = index == 0 ? 0 : cellEnds_[static_cast<std::size_t>(index) - 1] + 1;
+        firstEight = eightAt(line_.data() + begin);
+        return line_.sliced(begin, cellEnds_[static_cast<std::size_t>(index)] - begin);
     }
 
 private:
+    // The eight bytes from `at` on, as far as the block goes.
+    std::uint64_t eightAt(const char* at) const {
+        std::uint64_t eight = 0;
+        // A copy of a fixed eight bytes is one load; only the block's last few take the other.
+        if (end_ - at >= 8) [[likely]]
+            std::memcpy(&eight, at, 8);
+        else
+            std::memcpy(&eight, at, static_cast<std::size_t>(end_ - at));
+        return eight;
+    }
+
+    // Where each of the line's first `count` cells ends, found from its tabs.
+    void findCellEnds(qsizetype count) {
+        // Room for the eight tabs that eight bytes may hold past the last cell asked for.
+        cellEnds_.resize(static_cast<std::size_t>(count) + 8);
+        qsizetype* const ends = cellEnds_.data();
+        qsizetype found = 0;
+        for (qsizetype at = 0; at < line_.size() && found < count; at += 8) {
+            const qsizetype left = line_.size() - at;
+            const std::uint64_t inLine =
+                left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
+            std::uint64_t tabs = tabBytes(eightAt(line_.data() + at)) & inLine;
+            const int tabCount = bytesSet(tabs);
+            // Four written whatever the count, as cells of a character or more hold no more in
+            // eight bytes: the loop below runs only for empty cells. A write past the tabs found
+            // is overwritten by the next or lies past the cells used.
+            for (int i = 0; i < 4; ++i, tabs &= tabs - 1)
+                ends[found + i] = at + std::countr_zero(tabs) / 8;
+            for (int i = 4; i < tabCount; ++i, tabs &= tabs - 1)
+                ends[found + i] = at + std::countr_zero(tabs) / 8;
+            found += tabCount;
+        }
+        // The last cell of a line with fewer tabs ends with the line.
+        if (found < count)
+            ends[found++] = line_.size();
+        cellCount_ = std::min(found, count);
+    }
+
     QByteArrayView rest_;
-    bool cellsLeft_ = true;
-    bool rowsLeft_ = false;
+    const char* end_;
+    bool rowsLeft_ = true;
+    QByteArrayView line_;
+    std::vector<qsizetype> cellEnds_;
+    qsizetype cellCount_ = 0;
 };
 
 // The cells that a paste of `text` from `start` writes in a grid of `cols` x `rows`: a line a row
@@ -159,21 +196,23 @@ void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& re
     BlockReader block(text);
     // A block of cells is one change to the grid's views, not one a cell.
     const TStringGrid::UpdateScope update(grid);
-    QByteArrayView cell;
-    std::uint64_t cellBytes = 0;
-    for (int row = start.y();; ++row) {
+    // What is left of the block past the last row is never looked at.
+    for (int row = start.y(); row < rows && block.nextRow(cols - start.x()); ++row) {
+        qsizetype index = 0;
         // A text that IntToStr gives for -255 to 255 is stored as IntToStr's own string, with no
         // allocation; any other as a string of its own.
-        grid.setRowCells(start.x(), row, cols - 1, [&](QString& stored) {
-            if (!block.nextCell(cell, cellBytes))
-                return false;
-            std::int32_t value = 0;
-            stored = SharedTextValue(cellBytes, cell.size(), value) ? IntToStr(value)
-                                                                    : QString::fromUtf8(cell);
-            return true;
-        });
-        // What is left of the block past the last row is never looked at.
-        if (row + 1 == rows || !block.nextRow())
-            return;
+        grid.setRowCells(start.x(), row, start.x() + static_cast<int>(block.cellCount()) - 1,
+                         [&block, &index](QString& stored) {
+                             std::uint64_t firstEight = 0;
+                             const QByteArrayView cell = block.cell(index++, firstEight);
+                             // Apart, so that the shared text's string is made in registers
+                             // rather than in the other's place on the stack.
+                             if (std::int32_t value = 0;
+                                 SharedTextValue(firstEight, cell.size(), value))
+                                 stored = IntToStr(value);
+                             else
+                                 stored = QString::fromUtf8(cell);
+                             return true;
+                         });
     }
 }

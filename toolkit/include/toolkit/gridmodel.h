@@ -89,19 +89,21 @@ public:
         if (left < cols_.fixed || row < rows_.fixed || left > right)
             return;
         QString* const cells = cells_.rowForWriting(left, row, right - left + 1);
+        // Whether the log notes any of the span, asked once a row; `next` is called in one place
+        // only, so that a writer's loop is inlined whole with its state in registers.
+        const bool noted = log_ && !isUnlogged(left, row, right);
         int col = left;
         for (; col <= right; ++col) {
             QString& stored = cells[col - left];
-            if (!log_ || isUnlogged(col, row)) [[likely]] {
-                if (!next(stored))
-                    break;
-                continue;
-            }
-            // Held while `next` writes, so the old text's characters stay where they are.
-            QString before = stored;
-            if (!next(stored))
+            const bool logged = noted && !isUnlogged(col, row);
+            // Noted before `next` writes, so the old text's characters stay where they are.
+            if (logged) [[unlikely]]
+                log_->push_back({col, row, stored});
+            if (!next(stored)) {
+                if (logged)
+                    log_->pop_back();
                 break;
-            log_->push_back({col, row, std::move(before)});
+            }
         }
         if (col == left)
             return;
@@ -192,8 +194,10 @@ private:
         else
             written_.include(col, row);
     }
-    bool isUnlogged(int col, int row) const {
-        return col >= unlogged_.left() && col <= unlogged_.right() && row >= unlogged_.top() &&
+    bool isUnlogged(int col, int row) const { return isUnlogged(col, row, col); }
+    // Columns left to right of row `row`.
+    bool isUnlogged(int left, int row, int right) const {
+        return left >= unlogged_.left() && right <= unlogged_.right() && row >= unlogged_.top() &&
                row <= unlogged_.bottom();
     }
 

@@ -49,14 +49,17 @@ inline bool IntToStrValue(const QString& text, std::int32_t& value) {
 // text, leaving value as it was. Reads nothing but its arguments and branches on nothing in them,
 // so that a reader of many short texts of every length pays no mispredicted branch a text.
 inline bool SharedTextValue(std::uint64_t firstEight, qsizetype size, std::int32_t& value) {
-    const bool negative = (firstEight & 0xFFu) == '-';
+    // 1 after a minus sign, else 0, by arithmetic alone: compilers make a comparison here a
+    // branch, which a block of both signs mispredicts every other text.
+    const std::uint64_t negative =
+        (((firstEight & 0xFFu) ^ static_cast<std::uint8_t>('-')) - 1) >> 63;
     // Unsigned, so that no text's length wraps into the range below.
-    const auto digits = static_cast<std::uint64_t>(size) - (negative ? 1u : 0u);
+    const auto digits = static_cast<std::uint64_t>(size) - negative;
     const bool fewDigits = digits - 1 < 3;
     const std::uint64_t kept = fewDigits ? (std::uint64_t{1} << (8 * digits)) - 1 : 0;
     // The digits' bytes, the first the lowest, and where any of them is not a digit: the top bit
     // of a byte set above '9' by the addition, below '0' by the subtraction.
-    const std::uint64_t bytes = (firstEight >> (negative ? 8 : 0)) & kept;
+    const std::uint64_t bytes = (firstEight >> (8 * negative)) & kept;
     const std::uint64_t notDigits =
         ((bytes + 0x4646'46u) | (bytes - 0x3030'30u)) & 0x8080'80u & kept;
     // Right-aligned in three places: "7" as 0, 0, 7.
@@ -65,10 +68,12 @@ inline bool SharedTextValue(std::uint64_t firstEight, qsizetype size, std::int32
     const auto magnitude = static_cast<std::int32_t>(
         (places & 0xFFu) * 100 + ((places >> 8) & 0xFFu) * 10 + ((places >> 16) & 0xFFu));
     // No leading zero, nor "-0": only "0" itself starts with one.
-    const bool leadingZero = (bytes & 0xFFu) == '0' && (digits > 1 || negative);
+    const bool leadingZero = ((bytes & 0xFFu) == '0') & ((digits > 1) | (negative != 0));
     const bool shared =
         fewDigits & (notDigits == 0) & !leadingZero & (magnitude <= sharedtexts::magnitude);
+    // The magnitude negated where the sign is: all ones flip it, and one more makes it exact.
+    const auto sign = static_cast<std::int32_t>(negative);
     if (shared)
-        value = negative ? -magnitude : magnitude;
+        value = (magnitude ^ -sign) + sign;
     return shared;
 }
