@@ -177,6 +177,34 @@ TEST(IntToStrValue, OnlyForWhatIntToStrWrites) {
     }
 }
 
+struct EdgeCase {
+    const char* name;
+    QString text;
+    std::optional<std::int32_t> value;
+};
+
+// Only a string that spans a shared text exactly is that text, at the first and the last of them
+// too; nothing beside or beyond them is taken for one, and nothing beyond them is read.
+TEST(SharedTexts, OnlyAStringSpanningATextIsIt) {
+    const QChar* first = IntToStr(-255).constData();
+    const auto* pastLast =
+        reinterpret_cast<const QChar*>(sharedtexts::texts.data() + sharedtexts::texts.size());
+    for (const EdgeCase& each : {
+             EdgeCase{"the first", QString::fromRawData(first, 4), -255},
+             EdgeCase{"the last", IntToStr(255), 255},
+             EdgeCase{"the first's beginning", QString::fromRawData(first, 2), {}},
+             EdgeCase{"none of the first", QString::fromRawData(first, 0), {}},
+             EdgeCase{"the first's second character on", QString::fromRawData(first + 1, 3), {}},
+             EdgeCase{"just past the last", QString::fromRawData(pastLast, 0), {}},
+             EdgeCase{"a null string", QString(), {}},
+         }) {
+        SCOPED_TRACE(each.name);
+        std::int32_t value = 12345;
+        EXPECT_EQ(sharedtexts::valueOf(each.text, value), each.value.has_value());
+        EXPECT_EQ(value, each.value.value_or(12345));
+    }
+}
+
 struct BytesCase {
     const char* text;
     std::optional<std::int32_t> value;

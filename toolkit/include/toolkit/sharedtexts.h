@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -65,12 +66,15 @@ inline QString stringOf(std::int32_t value) {
 // not an optional: inline in a loop over a grid's cells both stay in registers, where an
 // optional's two parts, stored apart and loaded as one, stall the load on every cell.
 inline bool valueOf(const QString& text, std::int32_t& value) {
-    const auto offset = reinterpret_cast<std::uintptr_t>(text.constData()) -
+    static_assert(std::has_single_bit(sizeof(Text)));
+    // The string's own data pointer, null for a null string, spares constData()'s test for one:
+    // such a string falls outside the texts as any other does.
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.data_ptr().data()) -
                         reinterpret_cast<std::uintptr_t>(texts.data());
-    if (offset >= sizeof texts || offset % sizeof(Text) != 0)
-        return false;
-    const std::size_t index = offset / sizeof(Text);
-    if (text.size() != texts[index].size)
+    // Rotated, an offset that is not a whole number of texts keeps its low bits at the top, so
+    // one comparison finds it and any offset outside the texts, on every cell of a block.
+    const std::size_t index = std::rotr(offset, std::countr_zero(sizeof(Text)));
+    if (index >= texts.size() || text.size() != texts[index].size)
         return false;
     value = static_cast<std::int32_t>(index) - magnitude;
     return true;
