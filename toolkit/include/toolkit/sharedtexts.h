@@ -33,8 +33,9 @@ constexpr char16_t* writeDecimal(std::int32_t value, char16_t* end) {
     return first;
 }
 
-// One value's text, from the start of its characters.
-struct Text {
+// One value's text, from the start of its characters. Sixteen bytes on every target, 32-bit too,
+// so that a power of two divides an offset into the texts (valueOf).
+struct alignas(16) Text {
     std::array<char16_t, 4> chars;
     qsizetype size;
 
