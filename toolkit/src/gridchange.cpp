@@ -119,10 +119,8 @@ void GridChange::show(TStringGrid& grid, const Counts& counts, QString Cell::*te
     const QRect& block = block_.cells;
     PackedTexts::Exchange exchange(block_.texts);
     for (int row = block.top(); row <= block.bottom() && block_.texts.size() != 0; ++row)
-        grid.setRowCells(block.left(), row, block.right(), [&exchange](QString& shown) {
-            exchange.next(shown);
-            return true;
-        });
+        grid.setRowCells(block.left(), row, block.right(),
+                         [&exchange](QString& shown) { exchange.next(shown); });
     for (const Cell& cell : cells_)
         grid.setCells(cell.col, cell.row, cell.*text);
     if (before_ != after_) {

@@ -70,7 +70,7 @@ class BlockReader {
     static_assert(std::endian::native == std::endian::little, "eight bytes read as one number");
 
 public:
-    explicit BlockReader(QByteArrayView text) : rest_(text), end_(text.data() + text.size()) {
+    explicit BlockReader(QByteArrayView text) : rest_(text) {
         // Spreadsheets end the last row with a line break, on Windows with \r\n.
         if (rest_.endsWith('\n')) {
             rest_.chop(1);
@@ -144,6 +144,7 @@ private:
     }
 
     QByteArrayView rest_;
+    // Where the block ends, a last line break left out.
     const char* end_;
     bool rowsLeft_ = true;
     QByteArrayView line_;
@@ -212,7 +213,6 @@ void pasteCellsFromClipboard(TStringGrid& grid, TStringGrid::ChangeRecording& re
                                  stored = IntToStr(value);
                              else
                                  stored = QString::fromUtf8(cell);
-                             return true;
                          });
     }
 }

@@ -82,9 +82,9 @@ public:
     }
 
     // Ordinary cells of row `row` from column `left` on, up to column `right`, each given its text
-    // in place by `next` (a `bool(QString&)`) until `next` answers false; stored and told as
-    // setCell's writes of those cells are, with the bookkeeping once for the row. Nothing for a
-    // fixed row or column or an empty span.
+    // in place by `next` (a `void(QString&)`); stored and told as setCell's writes of those cells
+    // are, with the bookkeeping once for the row. Nothing for a fixed row or column or an empty
+    // span.
     template <class Next> void setRowCells(int left, int row, int right, Next&& next) {
         if (left < cols_.fixed || row < rows_.fixed || left > right)
             return;
@@ -92,27 +92,19 @@ public:
         // Whether the log notes any of the span, asked once a row; `next` is called in one place
         // only, so that a writer's loop is inlined whole with its state in registers.
         const bool noted = log_ && !isUnlogged(left, row, right);
-        int col = left;
-        for (; col <= right; ++col) {
+        for (int col = left; col <= right; ++col) {
             QString& stored = cells[col - left];
-            const bool logged = noted && !isUnlogged(col, row);
             // Noted before `next` writes, so the old text's characters stay where they are.
-            if (logged) [[unlikely]]
+            if (noted && !isUnlogged(col, row)) [[unlikely]]
                 log_->push_back({col, row, stored});
-            if (!next(stored)) {
-                if (logged)
-                    log_->pop_back();
-                break;
-            }
+            next(stored);
         }
-        if (col == left)
-            return;
         if (!holdingNews()) {
-            notifyWritten(QRect(QPoint(left, row), QPoint(col - 1, row)));
+            notifyWritten(QRect(QPoint(left, row), QPoint(right, row)));
             return;
         }
         written_.include(left, row);
-        written_.include(col - 1, row);
+        written_.include(right, row);
     }
 
     // GridCells::rotateRowsDown over ordinary cells (the block cut to them), told as a write of
