@@ -2,6 +2,7 @@
 
 #include "toolkit/clipboardtext.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 std::ostream& operator<<(std::ostream& out, X11ClipboardOutcome outcome) {
     constexpr const char* names[] = {"Fetched",   "Unavailable", "NoOwner",
@@ -34,17 +36,61 @@ xcb_connection_t* qtConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+xcb_atom_t atomNamed(std::string_view name) {
+    xcb_connection_t* const connection = qtConnection();
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+            nullptr),
+        &std::free);
+    return atom->atom;
+}
+
 // The clipboard's owner as the X server has it.
 xcb_window_t clipboardOwner() {
     xcb_connection_t* const connection = qtConnection();
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> clipboard(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"), nullptr),
-        &std::free);
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
         xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, clipboard->atom), nullptr),
+            connection, xcb_get_selection_owner(connection, atomNamed("CLIPBOARD")), nullptr),
         &std::free);
     return owner->owner;
+}
+
+// Notes when Qt dispatches a change of the given property, having taken the time it carries.
+class PropertyChangeSeen : public QAbstractNativeEventFilter {
+public:
+    explicit PropertyChangeSeen(xcb_atom_t property) : property_(property) {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~PropertyChangeSeen() override { qGuiApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        const auto* const event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            static_cast<const xcb_property_notify_event_t*>(message)->atom == property_)
+            seen = true;
+        return false;
+    }
+
+    bool seen = false;
+
+private:
+    xcb_atom_t property_;
+};
+
+// Qt claims the clipboard with the time of the last event it had from the server. A copy follows a
+// key press or a click, so that time is now; here none came, and the server refuses a claim older
+// than xclip's last one. A change to a root window's property, which Qt watches, brings it now.
+void bringQtTheServersTime() {
+    xcb_connection_t* const connection = qtConnection();
+    const xcb_atom_t property = atomNamed("MATRIX_TEST_SERVER_TIME");
+    const PropertyChangeSeen change(property);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND,
+                        xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, property,
+                        XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(connection);
+    ASSERT_TRUE(QTest::qWaitFor([&change] { return change.seen; }));
 }
 
 // Bytes in the most one request can carry to the X server, so the most an owner can write in one
@@ -154,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "a\tb\n1\t2"},
         DeclinedCase{{"ProgramsOwnCopy"},
                      [](X11ClipboardTextTest&) {
+                         bringQtTheServersTime();
                          QGuiApplication::clipboard()->setText(u"Своё\t1\n2\t3"_qs);
+                         // The server's owner: QClipboard::ownsClipboard() answers from Qt's
+                         // own record, claim refused or not.
+                         ASSERT_NE(clipboardOwner(), XCB_NONE);
                      },
                      X11ClipboardOutcome::OwnedHere,
                      "Своё\t1\n2\t3"}),
