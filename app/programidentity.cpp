@@ -28,7 +28,7 @@ void IdentifyProgram() {
     for (const int size : {16, 32, 64}) {
         const QByteArray pixels =
             QResource(QStringLiteral(":/icons/%1.rgba").arg(size)).uncompressedData();
-        // Converted to the pixmap's own format, so the image's pixels are copied out of `pixels`.
+        // Stored unpacked, so `pixels` lies in the binary itself: the image is made over it.
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
                                                  size, size, QImage::Format_RGBA8888)));
     }
