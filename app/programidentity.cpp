@@ -2,8 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 QString ProgramVersion() {
     return QStringLiteral(MATRIX_VERSION);
@@ -21,13 +22,15 @@ void IdentifyProgram() {
     // The desktop file's picture, built in at the sizes window managers are handed: asking the
     // icon theme for it and rendering its SVG cost about 15 ms of every start-up, and a picture of
     // 128 pixels about 4 ms more. Desktops that show the desktop file's icon, large ones too, take
-    // it from the theme themselves. Each is read as PNG and nothing else: a picture whose format
-    // Qt is left to find out makes it load every image format plugin to ask them.
+    // it from the theme themselves. Each is built in as its bare pixels: reading even a PNG makes
+    // Qt's image reader look through every image format plugin on disk first.
     QIcon icon;
     for (const int size : {16, 32, 64}) {
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "PNG");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icons/%1.rgba").arg(size)).uncompressedData();
+        // Stored unpacked, so `pixels` lies in the binary itself: the image is made over it.
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
+                                                 size, size, QImage::Format_RGBA8888)));
     }
     QGuiApplication::setWindowIcon(icon);
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,20 @@ TEST(ProgramIdentity, TellsVersionDesktopFileAndIcon) {
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
     EXPECT_FALSE(icon.pixmap(48).isNull());
+}
+
+// The pictures the program builds in, as bare pixels, are the rendered PNGs to the last pixel, as
+// the window is handed them: a channel out of order or a row out of step changes them.
+TEST(ProgramIdentity, WindowIconIsTheRenderedPictures) {
+    IdentifyProgram();
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (const int size : {16, 32, 64}) {
+        const QImage rendered(
+            QStringLiteral(MATRIX_ICONS_DIR "/io.github.velmora.Matrix-%1.png").arg(size));
+        ASSERT_EQ(rendered.size(), QSize(size, size));
+        EXPECT_EQ(icon.pixmap(size).toImage(), QPixmap::fromImage(rendered).toImage())
+            << size << " px";
+    }
 }
 
 #if !defined(_WIN32)
