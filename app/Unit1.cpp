@@ -88,9 +88,11 @@ void ShowView(Ui::TForm1& ui, View view) {
 
 // Matrix element (i, j), both from 1, is cell (j, i); rows top to bottom, each left to right.
 // plainRows gets for each row whether every cell of it holds the text IntToStr gives for its
-// value.
-Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols,
-                   std::vector<bool>& plainRows) {
+// value. `taken` is the block of cells the running step took whole before anything wrote them:
+// a row of it whose texts are all IntToStr's shared ones is read from there, two bytes a cell
+// and no second pass over the grid's strings; any other row from the grid.
+Matrica ReadMatrix(const TStringGrid& grid, const GridChange::Block& taken, std::uint8_t rows,
+                   std::uint8_t cols, std::vector<bool>& plainRows) {
     Matrica matrix;
     SizeMatrix(matrix, rows, cols);
     plainRows.resize(rows);
@@ -101,6 +103,10 @@ Matrica ReadMatrix(const TStringGrid& grid, std::uint8_t rows, std::uint8_t cols
     static const QString neverWritten;
     for (int r = 1; r <= rows; ++r) {
         std::int32_t* const values = matrix[r - 1].Data();
+        if (taken.sharedValues(1, r, cols, values)) {
+            plainRows[static_cast<std::size_t>(r - 1)] = true;
+            continue;
+        }
         const QString* const texts = grid.rowTexts(1, r, cols);
         bool plain = true;
         for (int c = 1; c <= cols; ++c) {
@@ -241,7 +247,8 @@ void TForm1::Button4Click(TObject*) {
         ShowView(*ui, View::Matrix);
         const std::uint8_t k = ByteFromText(ui->Edit3->text());
         std::vector<bool> plainRows;
-        Matrica matrix = ReadMatrix(*ui->StringGrid1, MatrixRows, MatrixCols, plainRows);
+        Matrica matrix =
+            ReadMatrix(*ui->StringGrid1, step.takenWhole(), MatrixRows, MatrixCols, plainRows);
 
         // 255 rows is the most the counts hold; growing further would wrap to an empty matrix.
         if (MatrixRows == std::numeric_limits<std::uint8_t>::max())

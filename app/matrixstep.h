@@ -51,6 +51,7 @@ public:
 
     // The run writes most of these cells: they are taken whole (TStringGrid::ChangeRecording).
     void takeWhole(const QRect& cells) { cells_.takeWhole(cells); }
+    const GridChange::Block& takenWhole() const { return cells_.takenWhole(); }
     // The run has done what it does: what it changed, if anything, becomes a step.
     void keep();
 

@@ -1,7 +1,13 @@
 #include "toolkit/gridchange.h"
 #include "toolkit/stringgrid.h"
+#include "toolkit/strtoint.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -82,6 +88,50 @@ TEST_F(GridChangeTest, HoldsTheTextsItWouldBringBackOnly) {
     TStringGrid::ChangeRecording overwritten(grid);
     grid.setCells(3, 3, u"1"_qs);
     EXPECT_GE(overwritten.finish().bytesHeld(), 2'000'000u);
+}
+
+// The values a block taken whole reads back, by row, beside what it does not hold: a row of
+// IntToStr's shared texts, one with a text of the same characters in a string of its own, and one
+// never written, in a block of columns 1 to 3 and rows 1 to 3.
+TEST_F(GridChangeTest, ABlockReadsTheValuesOfItsSharedTextsWhereItHoldsTheCells) {
+    for (int col = 1; col <= 3; ++col)
+        grid.setCells(col, 2, IntToStr(col - 3));
+    grid.setCells(1, 1, IntToStr(255));
+    grid.setCells(2, 1, u"-1"_qs);
+    grid.setCells(3, 1, IntToStr(-255));
+    TStringGrid::ChangeRecording recording(grid);
+    EXPECT_FALSE(recording.takenWhole().sharedValues(1, 2, 3, std::array<std::int32_t, 3>{}.data()))
+        << "nothing taken yet";
+    recording.takeWhole(QRect(QPoint(1, 1), QPoint(3, 3)));
+    grid.setCells(1, 2, IntToStr(9)); // after the taking: not read
+    const GridChange::Block& block = recording.takenWhole();
+
+    struct Case {
+        int left;
+        int row;
+        int count;
+        bool shared;
+        std::vector<std::int32_t> values; // where shared
+    };
+    const Case cases[] = {
+        {1, 2, 3, true, {-2, -1, 0}}, {2, 2, 2, true, {-1, 0}},
+        {3, 2, 1, true, {0}},         {3, 1, 1, true, {-255}},
+        {1, 1, 1, true, {255}},       {1, 1, 3, false, {}}, // "-1" of its own
+        {1, 3, 3, false, {}},                               // never written
+        {0, 2, 3, false, {}},                               // from a column before the block
+        {1, 2, 4, false, {}},                               // to a column past it
+        {1, 4, 3, false, {}},                               // a row below it
+        {1, 0, 3, false, {}},                               // and above
+        {1, 2, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(std::max(c.count, 0)));
+        const bool shared = block.sharedValues(c.left, c.row, c.count, values.data());
+        EXPECT_EQ(shared, c.shared) << c.left << ", " << c.row << ", " << c.count;
+        if (c.shared && shared) {
+            EXPECT_EQ(values, c.values) << c.left << ", " << c.row << ", " << c.count;
+        }
+    }
 }
 
 TEST_F(GridChangeTest, OneRecordingAtATime) {

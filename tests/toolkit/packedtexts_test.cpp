@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,36 @@ TEST(PackedTextsTest, HoldsTwoBytesAForSharedTextAndItsOwnStringForAnyOther) {
     PackedTexts other;
     other.append(&huge, 1);
     EXPECT_GE(other.bytesHeld(), 2'000'000u);
+}
+
+// A row of a matrix's width reads back as values, and any one text that is not shared, wherever
+// it lies among the others, makes the row not all shared.
+TEST(PackedTextsTest, SharedValuesAreThoseOfAllSharedTextsOnly) {
+    constexpr std::size_t width = 21;
+    std::vector<QString> row;
+    std::vector<std::int32_t> expected;
+    for (std::size_t i = 0; i < width; ++i) {
+        expected.push_back(static_cast<std::int32_t>(i * 25) - 255);
+        row.push_back(IntToStr(expected.back()));
+    }
+    PackedTexts texts;
+    texts.append(row.data(), row.size());
+    std::vector<std::int32_t> values(width);
+    EXPECT_TRUE(texts.sharedValues(0, width, values.data()));
+    EXPECT_EQ(values, expected);
+    std::vector<std::int32_t> part(3);
+    EXPECT_TRUE(texts.sharedValues(4, part.size(), part.data()));
+    EXPECT_EQ(part, std::vector<std::int32_t>(expected.begin() + 4, expected.begin() + 7));
+
+    for (const QString& unshared : {QString(u"7"_qs), IntToStr(1000), QString(), QString(u""_qs)})
+        for (std::size_t at = 0; at < width; ++at) {
+            std::vector<QString> withOne = row;
+            withOne[at] = unshared;
+            PackedTexts mixed;
+            mixed.append(withOne.data(), withOne.size());
+            EXPECT_FALSE(mixed.sharedValues(0, width, values.data()))
+                << qPrintable(unshared) << " at " << at;
+        }
 }
 
 } // namespace

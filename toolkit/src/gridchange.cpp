@@ -84,6 +84,15 @@ bool GridChange::Block::isShownBy(const GridModel& model) const {
     return true;
 }
 
+bool GridChange::Block::sharedValues(int left, int row, int count, std::int32_t* values) const {
+    if (count <= 0 || !cells.contains(QRect(left, row, count, 1)))
+        return false;
+    const auto first =
+        static_cast<std::size_t>(row - cells.top()) * static_cast<std::size_t>(cells.width()) +
+        static_cast<std::size_t>(left - cells.left());
+    return texts.sharedValues(first, static_cast<std::size_t>(count), values);
+}
+
 GridChange::GridChange(Counts before, Counts after, std::vector<GridModel::WrittenCell> writes,
                        Block block, const GridModel& model)
     : before_(before), after_(after), block_(std::move(block)) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TStringGrid;
@@ -34,6 +35,11 @@ public:
         static Block of(const QRect& cells, const GridModel& model);
         // Whether the model's cells hold the same texts.
         bool isShownBy(const GridModel& model) const;
+        // Sets values to those of the block's texts in `count` cells of row `row` from column
+        // `left` on, one a cell, and answers whether every one of them is one of IntToStr's
+        // shared texts (sharedtexts.h); false too where the block does not hold all those cells.
+        // Two bytes a cell to read, where the grid's strings are 24.
+        bool sharedValues(int left, int row, int count, std::int32_t* values) const;
     };
 
     // From a grid's write log (GridModel::setWriteLog) and the block taken whole beside it

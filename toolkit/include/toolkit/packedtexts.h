@@ -33,6 +33,9 @@ public:
                 others_.push_back(*text);
     }
     std::size_t size() const { return codes_.size(); }
+    // Sets values[i] to the value of the shared text at first + i, for `count` texts, and answers
+    // whether every one of them is a shared text; where one is not, values holds nothing of use.
+    bool sharedValues(std::size_t first, std::size_t count, std::int32_t* values) const;
     // The memory it holds of its own: its codes and the strings that are not shared.
     std::size_t bytesHeld() const;
 

@@ -107,6 +107,9 @@ public:
         // write by write: cheaper for an action that writes most of them, as a fill does. Once,
         // before the action writes.
         void takeWhole(const QRect& block);
+        // The block taken whole, its texts as they were when taken; an empty one before that, or
+        // where the recording records nothing.
+        const GridChange::Block& takenWhole() const { return block_; }
 
         // What changed since the recording began; empty for one that records nothing.
         GridChange finish();
