@@ -1,9 +1,12 @@
 #include "toolkit/form.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -25,6 +28,40 @@ TEST(Form, CentredOnTheDesktopAtFirstShowOnly) {
     form.move(desktop.topLeft() + QPoint(10, 10));
     form.show();
     EXPECT_EQ(form.pos(), desktop.topLeft() + QPoint(10, 10));
+}
+
+// Where the window stood as the platform made it.
+class GeometryAtMaking : public QObject {
+public:
+    std::optional<QRect> geometry;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange && !geometry)
+            geometry = static_cast<QWidget*>(watched)->geometry();
+        return false;
+    }
+};
+
+// A window made by its first show is made centred, as a move after the making costs X11 round
+// trips before the first frame; one made before it is centred at that show all the same.
+TEST(Form, CentredWhetherMadeByItsFirstShowOrBefore) {
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (const bool madeBefore : {false, true}) {
+        SCOPED_TRACE(madeBefore ? "made before" : "made by the show");
+        TForm form;
+        form.resize(300, 200);
+        GeometryAtMaking made;
+        form.installEventFilter(&made);
+        if (madeBefore)
+            form.winId();
+        form.show();
+        EXPECT_LE((form.frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+        ASSERT_TRUE(made.geometry);
+        if (!madeBefore) {
+            EXPECT_EQ(*made.geometry, form.geometry());
+        }
+    }
 }
 
 TEST(Form, LargerThanTheDesktopStaysAtItsTopLeftCorner) {

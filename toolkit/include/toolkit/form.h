@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // A top-level window. It is centred on the desktop when first shown, fills its client area
 // with its own colour, and raises OnCreate once its creator says construction is complete.
 class TForm : public QWidget {
@@ -23,6 +25,8 @@ public:
     // The last step of construction: raises OnCreate.
     void DoCreate();
 
+    void setVisible(bool visible) override;
+
 signals:
     void OnCreate(TObject* Sender);
 
@@ -30,7 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centreOnDesktop();
+    // Where the window's frame, as far as the platform tells it, is centred on the desktop.
+    std::optional<QPoint> centredOnDesktop() const;
 
     int color_ = 0;
     bool shownBefore_ = false;
