@@ -36,7 +36,7 @@ step env QT_QPA_PLATFORM=offscreen "$build/bench/hugeinput_bench" --benchmark_fi
     --benchmark_out="$build/keys.json" --benchmark_out_format=json
 # Debian's own interpreter, which has python3-xlib.
 step /usr/bin/python3 "$root/bench/visible.py" "$build"
-step python3 "$root/bench/startup.py" "$build"
+step /usr/bin/python3 "$root/bench/startup.py" "$build"
 echo "Load after: $(uptime)" | tee -a "$raw"
 echo "Raw benchmark output: $raw"
 

@@ -13,7 +13,11 @@ The memory figures are the program's resident memory at the first frame and afte
 bench/table.py.
 
 Runs under a private Xvfb with Qt's xcb platform when Xvfb is installed, else on the
-offscreen platform; the figures say which.
+offscreen platform; the figures say which. The pointer rests at the screen's far corner, clear of
+both windows: the server starts it at the centre, inside the centred program's window and
+outside the comparable window's, and Qt asks the server about the input devices when the pointer
+enters a window, so the centre would charge the program alone for that. Needs Debian's
+python3-xlib, hence Debian's own interpreter.
 """
 
 import argparse
@@ -24,6 +28,8 @@ import subprocess
 import sys
 import time
 from pathlib import Path
+
+from Xlib import display as xdisplay
 
 from xvfb import start_xvfb
 
@@ -46,6 +52,14 @@ def probe(executable, environment, *arguments):
     return figures
 
 
+def pointer_to_far_corner(display):
+    connection = xdisplay.Display(display)
+    screen = connection.screen()
+    screen.root.warp_pointer(screen.width_in_pixels - 1, screen.height_in_pixels - 1)
+    connection.sync()
+    connection.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default=Path(__file__).resolve().parent.parent / "build-bench")
@@ -65,6 +79,7 @@ def main():
     if server:
         environment.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
         platform = f"xcb on a private Xvfb ({display})"
+        pointer_to_far_corner(display)
     else:
         environment["QT_QPA_PLATFORM"] = "offscreen"
         platform = "offscreen (no Xvfb installed)"
