@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,16 +86,24 @@ TEST(PackedTextsTest, HoldsTwoBytesAForSharedTextAndItsOwnStringForAnyOther) {
     EXPECT_GE(other.bytesHeld(), 2'000'000u);
 }
 
+// `width` of IntToStr's shared texts, of the values from `first` on in steps of `step`, and those
+// values.
+std::pair<std::vector<QString>, std::vector<std::int32_t>>
+sharedRow(std::size_t width, std::int32_t first, std::int32_t step) {
+    std::vector<QString> texts;
+    std::vector<std::int32_t> values;
+    for (std::size_t i = 0; i < width; ++i) {
+        values.push_back(first + static_cast<std::int32_t>(i) * step);
+        texts.push_back(IntToStr(values.back()));
+    }
+    return {texts, values};
+}
+
 // A row of a matrix's width reads back as values, and any one text that is not shared, wherever
 // it lies among the others, makes the row not all shared.
 TEST(PackedTextsTest, SharedValuesAreThoseOfAllSharedTextsOnly) {
     constexpr std::size_t width = 21;
-    std::vector<QString> row;
-    std::vector<std::int32_t> expected;
-    for (std::size_t i = 0; i < width; ++i) {
-        expected.push_back(static_cast<std::int32_t>(i * 25) - 255);
-        row.push_back(IntToStr(expected.back()));
-    }
+    const auto [row, expected] = sharedRow(width, -255, 25);
     PackedTexts texts;
     texts.append(row.data(), row.size());
     std::vector<std::int32_t> values(width);
@@ -112,6 +121,52 @@ TEST(PackedTextsTest, SharedValuesAreThoseOfAllSharedTextsOnly) {
             mixed.append(withOne.data(), withOne.size());
             EXPECT_FALSE(mixed.sharedValues(0, width, values.data()))
                 << qPrintable(unshared) << " at " << at;
+        }
+}
+
+// Wherever in a row a text lies that is not one of the shared texts, though it may look like one
+// (its characters, or a part of a shared text's own), it is kept as itself, and every text around
+// it still as its value.
+TEST(PackedTextsTest, KeepsEachTextOfARowAsItselfWhereverAnOddOneLies) {
+    constexpr std::size_t width = 19;
+    const auto [row, expected] = sharedRow(width, -250, 27);
+    const sharedtexts::Text& shared = sharedtexts::texts[5]; // "-250"
+    const QString odd[] = {
+        QString(u"7"_qs),
+        IntToStr(1000),
+        QString(),
+        QString(u""_qs),
+        QString::fromRawData(shared.begin(), shared.size - 1), // "-25" over "-250"'s characters
+        QString::fromRawData(shared.begin() + 1, 3),           // "250" from inside it
+        QString::fromRawData(shared.begin(), 0),
+    };
+    for (const QString& text : odd)
+        for (std::size_t at = 0; at < width; ++at) {
+            SCOPED_TRACE(testing::Message() << '"' << qPrintable(text) << "\" at " << at);
+            std::vector<QString> withOne = row;
+            withOne[at] = text;
+            PackedTexts kept;
+            kept.append(withOne.data(), withOne.size());
+
+            std::vector<std::int32_t> values(width);
+            EXPECT_FALSE(kept.sharedValues(0, width, values.data()));
+            if (at > 0) {
+                EXPECT_TRUE(kept.sharedValues(0, at, values.data()));
+                EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + at, values.begin()));
+            }
+            if (at + 1 < width) {
+                EXPECT_TRUE(kept.sharedValues(at + 1, width - at - 1, values.data()));
+                EXPECT_TRUE(std::equal(expected.begin() + at + 1, expected.end(), values.begin()));
+            }
+            std::vector<QString> shown(width);
+            {
+                PackedTexts::Exchange exchange(kept);
+                for (QString& string : shown)
+                    exchange.next(string);
+            }
+            for (std::size_t i = 0; i < width; ++i)
+                EXPECT_TRUE(sameString(shown[i], withOne[i])) << i;
+            EXPECT_EQ(shown[at].constData(), text.constData());
         }
 }
 

@@ -24,14 +24,7 @@ public:
 
     void reserve(std::size_t count) { codes_.reserve(count); }
     // Appends copies of `count` texts.
-    void append(const QString* texts, std::size_t count) {
-        const std::size_t first = codes_.size();
-        codes_.resize(first + count);
-        std::int16_t* code = codes_.data() + first;
-        for (const QString* text = texts; text != texts + count; ++text, ++code)
-            if (*code = codeOf(*text); *code == other) [[unlikely]]
-                others_.push_back(*text);
-    }
+    void append(const QString* texts, std::size_t count);
     std::size_t size() const { return codes_.size(); }
     // Sets values[i] to the value of the shared text at first + i, for `count` texts, and answers
     // whether every one of them is a shared text; where one is not, values holds nothing of use.
@@ -87,6 +80,8 @@ private:
             return static_cast<std::int16_t>(value);
         return text.isNull() ? null : other;
     }
+    // Sets codes to those of `count` texts, keeping the strings of those coded `other`.
+    void appendEach(const QString* texts, std::size_t count, std::int16_t* codes);
     // The text of the code at `at`; `at` moves past it.
     QStringView textAt(Position& at) const;
 
