@@ -28,14 +28,19 @@ source_package=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
-# What Qt is: the modules the program and its tests use, the windows, offscreen and minimal
-# platforms and the styles plugin; its own copies of the third-party code, since the target has no
+# What Qt is: the modules the program and its tests use, the windows and offscreen platforms and
+# the styles plugin; its own copies of the third-party code, since the target has no
 # system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab. The opengl
 # feature stays on (OpenGL is loaded at run time on Windows), since the windows platform does not
-# build without it, but the OpenGL and OpenGL Widgets modules, which nothing here uses and which no
-# option leaves out, are left out of the build by a change to two of its files
-# (scripts/qt-without-opengl-modules.patch). Built for size rather than speed (optimize_size):
-# DLLs 10-20 % smaller, and a build with a tenth less work.
+# build without it. A change to its build files (scripts/qt-for-windows.patch) leaves out what no
+# option does and nothing here uses: the OpenGL and OpenGL Widgets modules, the minimal platform,
+# and the framebuffer and device discovery helpers of the Linux platforms; and it builds the
+# windows platform, as Qt's modules are built, on precompiled Qt Core and Qt Gui headers, which
+# its 50 sources would otherwise each parse anew: 40 % less work for it. Built for size rather than
+# speed (optimize_size): DLLs 10-20 % smaller, and a build with a tenth less work.
+# No HarfBuzz, whose sources are a ninth of the build: the program's texts, Russian and digits,
+# need no shaping, and without it Qt sets each character's glyph at the font's advance for it (so
+# with no kerning pairs).
 # Of Qt Gui and Qt Widgets, what neither the program (labels, line edits, push buttons, a table
 # view with its headers and scroll bars, context menus, message boxes, the clipboard, drag and
 # drop, accessibility, PNG pictures, the windows and Windows Vista styles) nor its tests use is
@@ -58,12 +63,12 @@ options=(
     -DQT_BUILD_EXAMPLES=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_icu=OFF
+    -DFEATURE_harfbuzz=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF
@@ -111,7 +116,7 @@ options=(
     -DFEATURE_splitter=OFF
     -DFEATURE_direct2d1_1=OFF
 )
-patch=scripts/qt-without-opengl-modules.patch
+patch=scripts/qt-for-windows.patch
 # The toolchain's text, the compiler's version and the change to the source count as options, the
 # checkout's place does not.
 hash=$(printf '%s\n' "$version" "${options[@]//$root/}" "$("$triplet-g++-posix" --version | head -1)" |
@@ -256,7 +261,8 @@ cp "$qt_source/debian/copyright" "$prefix/licenses/debian-copyright.txt"
     echo "Get it with \"apt-get source $source_package=$version\" on Debian, or from"
     echo "https://snapshot.debian.org/package/$source_package/$version/."
     echo "Unpacked by dpkg-source (so with Debian's patches), it was changed by this patch, which"
-    echo "leaves the OpenGL and OpenGL Widgets modules out of the build:"
+    echo "leaves out of the build what no option does, and builds the windows platform on precompiled"
+    echo "headers:"
     echo
     sed 's/^/    /' "$patch"
     echo
