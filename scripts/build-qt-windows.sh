@@ -29,15 +29,15 @@ version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 # What Qt is: the modules the program and its tests use, the windows and offscreen platforms and
-# the styles plugin; its own copies of the third-party code, since the target has no
-# system ones. tabletevent is off because Debian's source lacks src/3rdparty/wintab. The opengl
-# feature stays on (OpenGL is loaded at run time on Windows), since the windows platform does not
-# build without it. A change to its build files (scripts/qt-for-windows.patch) leaves out what no
-# option does and nothing here uses: the OpenGL and OpenGL Widgets modules, the minimal platform,
-# and the framebuffer and device discovery helpers of the Linux platforms; and it builds the
-# windows platform, as Qt's modules are built, on precompiled Qt Core and Qt Gui headers, which
-# its 50 sources would otherwise each parse anew: 40 % less work for it. Built for size rather than
-# speed (optimize_size): DLLs 10-20 % smaller, and a build with a tenth less work.
+# the styles plugin; its own copies of the third-party code, since the target has no system ones.
+# tabletevent is off because Debian's source lacks src/3rdparty/wintab. The opengl feature stays
+# on (OpenGL is loaded at run time on Windows), since the windows platform does not build without
+# it. A change to Qt's build files (scripts/qt-for-windows.patch) leaves out what nothing here
+# uses and no option leaves out: the OpenGL and OpenGL Widgets modules, the minimal platform, and
+# the framebuffer and device discovery helpers of the Linux platforms. It also builds the windows
+# platform, as Qt's modules are built, on precompiled Qt Core and Qt Gui headers, which its 52
+# sources would otherwise each parse anew: 40 % less work for it. Built for size rather than speed
+# (optimize_size): DLLs 10-20 % smaller, and a build with a tenth less work.
 # No HarfBuzz, whose sources are a ninth of the build: the program's texts, Russian and digits,
 # need no shaping, and without it Qt sets each character's glyph at the font's advance for it (so
 # with no kerning pairs).
