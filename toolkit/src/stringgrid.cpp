@@ -8,6 +8,7 @@
 #include "toolkit/gridheader.h"
 #include "toolkit/gridlines.h"
 #include "toolkit/handlerscope.h"
+#include "toolkit/scrollbarstacking.h"
 #include "toolkit/undohistory.h"
 
 #include <QHeaderView>
@@ -78,6 +79,7 @@ TStringGrid::TStringGrid(QWidget* parent)
     bands->setParent(this);
     verticalScrollBar()->setStyle(bands);
     horizontalScrollBar()->setStyle(bands);
+    new ScrollBarStacking(*this);
     // A handler that changes the counts has the view lay its cells out anew once it returns,
     // not from a zero-delay timer after the frame: the new shape and the cells written then
     // reach the screen in one frame, not as a frame of headers and labels and then one of cells.
