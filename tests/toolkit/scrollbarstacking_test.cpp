@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -32,35 +33,42 @@ private:
     int count_ = 0;
 };
 
+// A table of rows x columns, shown.
+class Table {
+public:
+    Table() {
+        view.setModel(&counts);
+        counts.setRowCount(100);
+        counts.setColumnCount(100);
+        view.resize(300, 200);
+        view.show();
+        settle();
+    }
+
+    QStandardItemModel counts;
+    QTableView view;
+};
+
 // A table showing both scroll bars, its scroll bars stacked, laid out and painted.
 class ScrollBarStackingTest : public ::testing::Test {
 public:
     void SetUp() override {
-        showTable(table);
-        new ScrollBarStacking(table);
+        new ScrollBarStacking(table.view);
         // The first layout after it finds the vertical bar on top.
-        table.setRowCount(101);
+        table.counts.setRowCount(101);
         settle();
     }
 
-    static void showTable(QTableWidget& shown) {
-        shown.setRowCount(100);
-        shown.setColumnCount(100);
-        shown.resize(300, 200);
-        shown.show();
-        settle();
-    }
-
-    QTableWidget table;
+    Table table;
 };
 
 // Each layout of a scroll area raises both bars' containers; a row added changes only the
 // vertical bar, so only it is drawn again.
 TEST_F(ScrollBarStackingTest, ALayoutDrawsAgainOnlyTheBarThatChanged) {
-    PaintCount horizontal(*table.horizontalScrollBar());
-    PaintCount vertical(*table.verticalScrollBar());
+    PaintCount horizontal(*table.view.horizontalScrollBar());
+    PaintCount vertical(*table.view.verticalScrollBar());
     for (int rows = 102; rows < 105; ++rows) {
-        table.setRowCount(rows);
+        table.counts.setRowCount(rows);
         settle();
         EXPECT_EQ(horizontal.take(), 0) << rows;
         EXPECT_GE(vertical.take(), 1) << rows;
@@ -70,20 +78,19 @@ TEST_F(ScrollBarStackingTest, ALayoutDrawsAgainOnlyTheBarThatChanged) {
 // Neither bar is left as it was drawn before a change of its own: after changes to each, the
 // table shows what a table given the same counts and place at once shows.
 TEST_F(ScrollBarStackingTest, EachBarShowsItsOwnChanges) {
-    table.setColumnCount(150);
-    table.setRowCount(50);
+    table.counts.setColumnCount(150);
+    table.counts.setRowCount(50);
     settle();
-    table.horizontalScrollBar()->setValue(20);
-    table.setRowCount(60);
+    table.view.horizontalScrollBar()->setValue(20);
+    table.counts.setRowCount(60);
     settle();
 
-    QTableWidget fresh;
-    showTable(fresh);
-    fresh.setColumnCount(150);
-    fresh.setRowCount(60);
-    fresh.horizontalScrollBar()->setValue(20);
+    Table fresh;
+    fresh.counts.setColumnCount(150);
+    fresh.counts.setRowCount(60);
+    fresh.view.horizontalScrollBar()->setValue(20);
     settle();
-    EXPECT_EQ(table.grab().toImage(), fresh.grab().toImage());
+    EXPECT_EQ(table.view.grab().toImage(), fresh.view.grab().toImage());
 }
 
 } // namespace
