@@ -40,8 +40,11 @@ if [ "${1:-}" = --set ]; then
         fi
         WINEPATH='' wine "$program/matrix.exe" &
         pid=$!
-        main=$(window_named 'ЛР №6\. Применение DLL\.') ||
-            { echo "FAIL no window with $set at $dpi dpi" && exit 1; }
+        main=$(window_named 'ЛР №6\. Применение DLL\.') || {
+            echo "FAIL no window with $set at $dpi dpi"
+            report_no_window "$pid"
+            exit 1
+        }
         sleep 2
         shot=$work/window-$set-$dpi.png
         import -window "$main" "$shot"

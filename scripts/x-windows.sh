@@ -24,3 +24,22 @@ gone() {
     done
     return 1
 }
+
+# What there is to see where an awaited window never showed: whether the program PID still runs
+# and the names of the windows that do show.
+report_no_window() {
+    if kill -0 "$1" 2>/dev/null; then
+        echo "     the program still runs"
+    else
+        local status=0
+        wait "$1" || status=$?
+        echo "     the program ended with exit code $status"
+    fi
+    local id name named=0
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        echo "     a window shows: «$name»"
+        named=1
+    done
+    [ "$named" = 1 ] || echo "     no window with a name shows"
+}
