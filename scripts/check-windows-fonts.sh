@@ -43,6 +43,8 @@ if [ "${1:-}" = --set ]; then
         main=$(window_named 'ЛР №6\. Применение DLL\.') || {
             echo "FAIL no window with $set at $dpi dpi"
             report_no_window "$pid"
+            kill "$pid" 2>/dev/null || true
+            wineserver --kill
             exit 1
         }
         sleep 2

@@ -25,8 +25,8 @@ gone() {
     return 1
 }
 
-# What there is to see where an awaited window never showed: whether the program PID still runs
-# and the names of the windows that do show.
+# What there is to see where an awaited window never showed: whether the program PID still runs,
+# the names of the windows that do show, and Wine's processes.
 report_no_window() {
     if kill -0 "$1" 2>/dev/null; then
         echo "     the program still runs"
@@ -42,4 +42,8 @@ report_no_window() {
         named=1
     done
     [ "$named" = 1 ] || echo "     no window with a name shows"
+    # Wine's processes, each named by its Windows program: which of them, the program or Wine's
+    # own start-up, is still at work.
+    # shellcheck disable=SC2009 # pgrep gives neither their state nor their age
+    ps -eo pid=,stat=,etime=,args= | grep -i '[.]exe' | sed 's/^/     /' || true
 }
