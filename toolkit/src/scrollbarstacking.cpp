@@ -23,8 +23,7 @@ bool ScrollBarStacking::eventFilter(QObject* watched, QEvent* event) {
         QWidget* const horizontal = containerOf(area_.horizontalScrollBar());
         // Its own stacking under the other sends it this event again, no longer on top.
         const bool onTop = area_.children().constLast() == vertical;
-        if (onTop && horizontal->parentWidget() == vertical->parentWidget() &&
-            !horizontal->geometry().intersects(vertical->geometry()))
+        if (onTop && !horizontal->geometry().intersects(vertical->geometry()))
             vertical->stackUnder(horizontal);
     }
     return false;
